@@ -1,0 +1,63 @@
+// The drawing seam between the scene graph and a backend (GLES, or the null renderer).
+// Nodes emit textured quads in world (design) coordinates; the backend batches them.
+#pragma once
+
+#include <cstddef>
+
+#include "stagekit/Color.h"
+#include "stagekit/Geometry.h"
+
+namespace stagekit {
+
+class Texture;
+
+// One corner of a quad: position in design points, texture coordinate in 0..1 (v down the
+// picture), colour premultiplied by alpha (tint * opacity, alpha = opacity).
+struct QuadVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color4B color;
+};
+
+// Corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+  QuadVertex bl, br, tl, tr;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // Starts a frame on the current target with the design size as the projection.
+  virtual void beginFrame(Size designSize) { (void)designSize; }
+  // Queues quads of one texture (null: solid colour) under one blend function.
+  virtual void drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
+                         BlendFunc blend) = 0;
+  // Sets which colour channels later draws write (flushes what is queued).
+  virtual void setColorMask(bool red, bool green, bool blue, bool alpha) {
+    (void)red, (void)green, (void)blue, (void)alpha;
+  }
+  // Sends every queued quad to the target.
+  virtual void flush() {}
+  // Ends the frame (flushes).
+  virtual void endFrame() { flush(); }
+
+  // Counters of the last finished frame, for tests and benchmarks.
+  virtual std::size_t getDrawCalls() const { return 0; }
+  virtual std::size_t getQuadCount() const { return 0; }
+};
+
+// Draws nothing; counts quads so logic tests can see what would be drawn.
+class NullRenderer : public Renderer {
+ public:
+  void beginFrame(Size) override { quads_ = 0; }
+  void drawQuads(const Texture*, const Quad*, std::size_t count, BlendFunc) override {
+    quads_ += count;
+  }
+  std::size_t getQuadCount() const override { return quads_; }
+
+ private:
+  std::size_t quads_ = 0;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,62 @@
+#include "stagekit/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace stagekit {
+
+namespace {
+LogSink& currentSink() {
+  static LogSink sink;
+  return sink;
+}
+
+const char* levelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::DEBUG:
+      return "D";
+    case LogLevel::INFO:
+      return "I";
+    case LogLevel::WARN:
+      return "W";
+    case LogLevel::ERROR:
+      return "E";
+  }
+  return "?";
+}
+}  // namespace
+
+void logMessage(LogLevel level, const char* tag, const char* format, ...) {
+  char stackBuffer[1024];
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, args);
+  va_end(args);
+  std::string message;
+  if (needed < 0) {
+    message = format;
+  } else if (static_cast<size_t>(needed) < sizeof stackBuffer) {
+    message.assign(stackBuffer, static_cast<size_t>(needed));
+  } else {
+    std::vector<char> big(static_cast<size_t>(needed) + 1);
+    std::vsnprintf(big.data(), big.size(), format, copy);
+    message.assign(big.data(), static_cast<size_t>(needed));
+  }
+  va_end(copy);
+  if (currentSink()) {
+    currentSink()(level, tag ? tag : "", message);
+  } else {
+    std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", message.c_str());
+  }
+}
+
+LogSink setLogSink(LogSink sink) {
+  LogSink former = std::move(currentSink());
+  currentSink() = std::move(sink);
+  return former;
+}
+
+}  // namespace stagekit
