@@ -1,0 +1,79 @@
+// The real audio engine: sound effects through SDL2_mixer on a bounded pool of channels.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stagekit/AudioEngine.h"
+
+struct Mix_Chunk;
+
+namespace stagekit {
+
+// Opens the audio device when made and closes it when destroyed. When no device can be opened
+// it logs one error and works silently: every call is accepted, ids are still handed out.
+// Sounds are decoded by content (WAV, Ogg, whatever the mixer recognises), whatever the name's
+// extension says, and each file is loaded once and cached. The mixer has no pitch shift:
+// effects play at their recorded pitch (the game only asks for pitch 1).
+class MixerAudioEngine : public AudioEngine {
+ public:
+  // Number of channels effects can play on at the same time.
+  static constexpr int kChannelCount = 32;
+
+  MixerAudioEngine();
+  ~MixerAudioEngine() override;
+  MixerAudioEngine(const MixerAudioEngine&) = delete;
+  MixerAudioEngine& operator=(const MixerAudioEngine&) = delete;
+
+  unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1.0f,
+                      float pan = 0.0f, float gain = 1.0f) override;
+  void stopEffect(unsigned id) override;
+  void pauseEffect(unsigned id) override;
+  void resumeEffect(unsigned id) override;
+  void stopAllEffects() override;
+  void pauseAllEffects() override;
+  void resumeAllEffects() override;
+  bool isEffectPlaying(unsigned id) const override;
+  void preloadEffect(const std::string& name) override;
+  void unloadEffect(const std::string& name) override;
+  void setEffectsVolume(float volume) override;
+  float getEffectsVolume() const override { return effectsVolume_; }
+  void setBackgroundMusicVolume(float volume) override;
+  float getBackgroundMusicVolume() const override { return musicVolume_; }
+  void pauseBackgroundMusic() override;
+  void resumeBackgroundMusic() override;
+
+  // True when an audio device is open (false means the engine runs silently).
+  bool isDeviceOpen() const { return deviceOpen_; }
+
+ private:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+  // What a channel plays: the id it was started with (0 when idle) and that effect's gain.
+  struct ChannelState {
+    unsigned id = 0;
+    float gain = 1.0f;
+  };
+
+  // The decoded sound of a name, loading it on first use; null when it cannot be loaded
+  // (logged once, the failure is remembered).
+  Mix_Chunk* chunkFor(const std::string& name);
+  // The channel now playing the effect `id`, or -1.
+  int channelOf(unsigned id) const;
+  // Applies the effects volume and the channel's gain to the channel.
+  void applyVolume(int channel) const;
+
+  bool deviceOpen_ = false;
+  unsigned nextId_ = 1;
+  float effectsVolume_ = 1.0f;
+  float musicVolume_ = 1.0f;
+  std::vector<ChannelState> channels_;
+  std::map<std::string, ChunkPtr> chunks_;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,84 @@
+// The real key-value store: one SQLite file, read through an in-memory cache.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "stagekit/UserDefault.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace stagekit {
+
+// Durability: every write is its own transaction in WAL mode with synchronous=FULL, so a
+// value is on disk when the setter returns and survives the process being killed as well as
+// a power cut right after. (WAL with synchronous=NORMAL would survive a killed process but
+// could lose the last writes on power loss; the game writes a handful of keys per tap, so the
+// fsync per write costs nothing that matters.)
+//
+// Reads never touch the file: the whole store is loaded into a cache when opened and every
+// write goes through it, so per-frame reads cost a hash lookup.
+//
+// A file that cannot be opened or read as a store (not a database, damaged pages, a foreign
+// schema) is set aside, renamed "<file>.corrupt-<n>" with the first unused n (its -wal and
+// -shm companions likewise), with a logged error, and a fresh store starts with defaults.
+// A damaged file is never written to nor deleted. If it cannot be set aside, if it is only
+// unusable for a while (locked by another process), or if no store can be created at all, the
+// store keeps values in memory only for this run and says so in the log.
+class SqliteUserDefault : public UserDefault {
+ public:
+  // The store file's name inside the writable folder.
+  static constexpr const char* kFileName = "UserDefault.sqlite";
+
+  // Opens (or creates) the store at `filePath`.
+  explicit SqliteUserDefault(std::string filePath);
+  ~SqliteUserDefault() override;
+  SqliteUserDefault(const SqliteUserDefault&) = delete;
+  SqliteUserDefault& operator=(const SqliteUserDefault&) = delete;
+
+  bool getBoolForKey(const std::string& key, bool defaultValue = false) override;
+  int getIntegerForKey(const std::string& key, int defaultValue = 0) override;
+  float getFloatForKey(const std::string& key, float defaultValue = 0.0f) override;
+  void setBoolForKey(const std::string& key, bool value) override;
+  void setIntegerForKey(const std::string& key, int value) override;
+  void setFloatForKey(const std::string& key, float value) override;
+  void flush() override;
+
+  // The store file's path.
+  const std::string& getFilePath() const { return filePath_; }
+  // True when values reach a file (false: memory only, see the log).
+  bool isPersistent() const { return db_ != nullptr; }
+  // The path a damaged file was moved to when this store was opened ("" when none was).
+  const std::string& getSetAsidePath() const { return setAsidePath_; }
+
+ private:
+  enum class Type : int { BOOL = 0, INTEGER = 1, FLOAT = 2 };
+  struct Entry {
+    Type type = Type::INTEGER;
+    int64_t integer = 0;  // bool and int values
+    double real = 0;      // float values
+    bool persisted = false;
+  };
+
+  // Opens the file and loads the cache; false (with the reason in `error`) when it cannot be
+  // used, `damaged` telling a bad file from a passing failure (a lock held elsewhere, say).
+  bool open(std::string& error, bool& damaged);
+  bool openChecked(std::string& error, bool& damaged);
+  void close();
+  // Moves the damaged file and its companions aside; false when that fails.
+  bool setAside();
+  // Writes one entry through the cache to the file.
+  void write(const std::string& key, Entry entry);
+  bool persist(const std::string& key, const Entry& entry);
+  const Entry* find(const std::string& key, Type type) const;
+
+  std::string filePath_;
+  std::string setAsidePath_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  std::unordered_map<std::string, Entry> cache_;
+};
+
+}  // namespace stagekit

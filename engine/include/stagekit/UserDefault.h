@@ -1,0 +1,37 @@
+// The persistent key-value store: bool, int and float values under string keys.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace stagekit {
+
+// Keys are compared whole and case-sensitive. Each key holds one value of one type; a read
+// asking for another type than the one stored, like a read of an absent key, gives the
+// caller's default. A write replaces the value and its type.
+class UserDefault {
+ public:
+  virtual ~UserDefault() = default;
+
+  // Reads a value; `defaultValue` when the key is absent or holds another type.
+  virtual bool getBoolForKey(const std::string& key, bool defaultValue = false) = 0;
+  virtual int getIntegerForKey(const std::string& key, int defaultValue = 0) = 0;
+  virtual float getFloatForKey(const std::string& key, float defaultValue = 0.0f) = 0;
+
+  // Writes a value; durable when the call returns.
+  virtual void setBoolForKey(const std::string& key, bool value) = 0;
+  virtual void setIntegerForKey(const std::string& key, int value) = 0;
+  virtual void setFloatForKey(const std::string& key, float value) = 0;
+
+  // Makes every write so far durable. Writes already are, so this only retries a write that
+  // failed earlier (a full disk, say).
+  virtual void flush() = 0;
+
+  // The installed store; an in-memory one (with one logged error at its first use) when the
+  // host has installed none, so game code never meets a null pointer.
+  static UserDefault* getInstance();
+  // Installs the store game code reaches (not owned; null restores the in-memory one).
+  static void setInstance(UserDefault* store);
+};
+
+}  // namespace stagekit

@@ -1,0 +1,193 @@
+// Sound effects through SDL2_mixer.
+#include "stagekit/MixerAudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "stagekit/FileUtils.h"
+#include "stagekit/Log.h"
+
+namespace stagekit {
+namespace {
+
+constexpr const char* kTag = "audio";
+
+int mixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+void MixerAudioEngine::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
+
+MixerAudioEngine::MixerAudioEngine() : channels_(kChannelCount) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SK_LOGE(kTag, "cannot start audio (%s): sound effects are silent", SDL_GetError());
+    return;
+  }
+  // Ogg support is optional; WAV decoding is built into the mixer.
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SK_LOGE(kTag, "cannot open the audio device (%s): sound effects are silent", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kChannelCount);
+  deviceOpen_ = true;
+}
+
+MixerAudioEngine::~MixerAudioEngine() {
+  if (!deviceOpen_) return;
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& name) {
+  auto cached = chunks_.find(name);
+  if (cached != chunks_.end()) return cached->second.get();
+
+  FileUtils* files = FileUtils::getInstance();
+  std::string path = files->fullPathForFilename(name);
+  if (path.empty()) {
+    SK_LOGE(kTag, "sound \"%s\" not found", name.c_str());
+    chunks_.emplace(name, nullptr);
+    return nullptr;
+  }
+  // Without a device there is no output format to decode to; nothing will sound anyway.
+  if (!deviceOpen_) return nullptr;
+
+  bool ok = false;
+  ValueData bytes = files->getDataFromFile(path, &ok);
+  Mix_Chunk* chunk = nullptr;
+  if (ok && !bytes.empty()) {
+    // The mixer recognises the format from the bytes themselves, whatever the name says.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream) chunk = Mix_LoadWAV_RW(stream, 1);
+  }
+  if (!chunk) {
+    SK_LOGE(kTag, "sound \"%s\" (%s) cannot be decoded: %s", name.c_str(), path.c_str(),
+            ok ? Mix_GetError() : "unreadable");
+  }
+  chunks_.emplace(name, ChunkPtr(chunk));
+  return chunk;
+}
+
+unsigned MixerAudioEngine::playEffect(const std::string& name, bool loop, float /*pitch*/,
+                                      float pan, float gain) {
+  unsigned id = nextId_++;
+  if (nextId_ == 0) nextId_ = 1;  // 0 is never an id, even after four billion plays
+
+  Mix_Chunk* chunk = chunkFor(name);
+  if (!chunk) return id;
+
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    // A paused channel counts as playing, so it is never taken from under its effect.
+    if (Mix_Playing(channel)) continue;
+    channels_[channel] = {id, std::clamp(gain, 0.0f, 1.0f)};
+    applyVolume(channel);
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1.0f - pan)),
+                   static_cast<Uint8>(255 * std::min(1.0f, 1.0f + pan)));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+      SK_LOGE(kTag, "cannot play \"%s\": %s", name.c_str(), Mix_GetError());
+      channels_[channel] = {};
+    }
+    return id;
+  }
+  SK_LOGW(kTag, "all %d channels busy: \"%s\" dropped", kChannelCount, name.c_str());
+  return id;
+}
+
+int MixerAudioEngine::channelOf(unsigned id) const {
+  if (id == 0 || !deviceOpen_) return -1;
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    // A channel whose effect finished may still carry its id until it is reused; it no
+    // longer plays that effect, so it does not count.
+    if (channels_[channel].id == id) return Mix_Playing(channel) ? channel : -1;
+  }
+  return -1;
+}
+
+void MixerAudioEngine::applyVolume(int channel) const {
+  Mix_Volume(channel, mixerVolume(effectsVolume_ * channels_[channel].gain));
+}
+
+void MixerAudioEngine::stopEffect(unsigned id) {
+  int channel = channelOf(id);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  channels_[channel] = {};
+}
+
+void MixerAudioEngine::pauseEffect(unsigned id) {
+  int channel = channelOf(id);
+  if (channel >= 0) Mix_Pause(channel);
+}
+
+void MixerAudioEngine::resumeEffect(unsigned id) {
+  int channel = channelOf(id);
+  if (channel >= 0) Mix_Resume(channel);
+}
+
+void MixerAudioEngine::stopAllEffects() {
+  if (deviceOpen_) Mix_HaltChannel(-1);
+  std::fill(channels_.begin(), channels_.end(), ChannelState{});
+}
+
+void MixerAudioEngine::pauseAllEffects() {
+  if (deviceOpen_) Mix_Pause(-1);
+}
+
+void MixerAudioEngine::resumeAllEffects() {
+  if (deviceOpen_) Mix_Resume(-1);
+}
+
+bool MixerAudioEngine::isEffectPlaying(unsigned id) const {
+  return channelOf(id) >= 0;
+}
+
+void MixerAudioEngine::preloadEffect(const std::string& name) {
+  chunkFor(name);
+}
+
+void MixerAudioEngine::unloadEffect(const std::string& name) {
+  auto cached = chunks_.find(name);
+  if (cached == chunks_.end()) return;
+  if (deviceOpen_ && cached->second) {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+      if (Mix_GetChunk(channel) == cached->second.get() && Mix_Playing(channel)) {
+        Mix_HaltChannel(channel);
+        channels_[channel] = {};
+      }
+    }
+  }
+  chunks_.erase(cached);
+}
+
+void MixerAudioEngine::setEffectsVolume(float volume) {
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (!deviceOpen_) return;
+  for (int channel = 0; channel < kChannelCount; ++channel) applyVolume(channel);
+}
+
+void MixerAudioEngine::setBackgroundMusicVolume(float volume) {
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (deviceOpen_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+void MixerAudioEngine::pauseBackgroundMusic() {
+  if (deviceOpen_) Mix_PauseMusic();
+}
+
+void MixerAudioEngine::resumeBackgroundMusic() {
+  if (deviceOpen_) Mix_ResumeMusic();
+}
+
+}  // namespace stagekit

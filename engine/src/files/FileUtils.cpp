@@ -1,0 +1,195 @@
+// Search paths, the writable folder and reading files.
+#include "stagekit/FileUtils.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "stagekit/Log.h"
+#include "stagekit/PlistReader.h"
+
+namespace stagekit {
+namespace {
+
+constexpr const char* kTag = "files";
+
+FileUtils* installed = nullptr;
+
+std::string withTrailingSlash(std::string path) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path;
+}
+
+bool isReadableFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), R_OK) == 0;
+}
+
+// Reads a whole file; false when it cannot be opened or read.
+template <class Buffer>
+bool readWholeFile(const std::string& path, Buffer& out) {
+  out.clear();
+  if (path.empty()) return false;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  char chunk[64 * 1024];
+  bool ok = true;
+  for (;;) {
+    std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    out.insert(out.end(), chunk, chunk + got);
+    if (got < sizeof chunk) {
+      ok = !std::ferror(file);
+      break;
+    }
+  }
+  std::fclose(file);
+  if (!ok) out.clear();
+  return ok;
+}
+
+}  // namespace
+
+FileUtils::FileUtils() = default;
+
+FileUtils* FileUtils::getInstance() {
+  static FileUtils fallback;
+  return installed ? installed : &fallback;
+}
+
+void FileUtils::setInstance(FileUtils* files) {
+  installed = files;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+  searchPaths_.clear();
+  for (const std::string& path : paths) searchPaths_.push_back(withTrailingSlash(path));
+  resolved_.clear();
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+  std::string folder = withTrailingSlash(path);
+  if (front) {
+    searchPaths_.insert(searchPaths_.begin(), folder);
+  } else {
+    searchPaths_.push_back(folder);
+  }
+  resolved_.clear();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  if (name.empty()) return {};
+  if (name.front() == '/') return isReadableFile(name) ? name : std::string();
+
+  auto cached = resolved_.find(name);
+  if (cached != resolved_.end()) return cached->second;
+
+  auto tryPath = [&](const std::string& path) {
+    if (!isReadableFile(path)) return false;
+    resolved_.emplace(name, path);
+    return true;
+  };
+  if (searchPaths_.empty()) return tryPath(name) ? name : std::string();
+  for (const std::string& folder : searchPaths_) {
+    std::string path = folder + name;
+    if (tryPath(path)) return path;
+  }
+  return {};
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+  return !fullPathForFilename(name).empty();
+}
+
+std::string FileUtils::defaultWritablePath(const char* xdgDataHome, const char* home) {
+  // The XDG rules ignore a relative data home.
+  if (xdgDataHome && xdgDataHome[0] == '/') {
+    return withTrailingSlash(xdgDataHome) + kGameFolder + "/";
+  }
+  if (home && home[0] != '\0') return withTrailingSlash(home) + ".local/share/" + kGameFolder + "/";
+  return std::string("./") + kGameFolder + "/";
+}
+
+std::string FileUtils::getWritablePath() const {
+  std::string path = writablePath_.empty()
+                         ? defaultWritablePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                         : writablePath_;
+  std::error_code error;
+  if (!std::filesystem::is_directory(path, error)) {
+    std::filesystem::create_directories(path, error);
+    if (error) {
+      SK_LOGE(kTag, "cannot create the writable folder %s: %s", path.c_str(),
+              error.message().c_str());
+    }
+  }
+  return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+  writablePath_ = withTrailingSlash(path);
+  if (!writablePath_.empty()) getWritablePath();
+}
+
+ValueData FileUtils::getDataFromFile(const std::string& name, bool* ok) const {
+  ValueData data;
+  bool read = readWholeFile(fullPathForFilename(name), data);
+  if (ok) *ok = read;
+  return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name, bool* ok) const {
+  std::string text;
+  bool read = readWholeFile(fullPathForFilename(name), text);
+  if (ok) *ok = read;
+  return text;
+}
+
+bool FileUtils::readPlist(const std::string& name, Value& root) const {
+  std::string path = fullPathForFilename(name);
+  if (path.empty()) {
+    SK_LOGE(kTag, "property list \"%s\" not found", name.c_str());
+    return false;
+  }
+  std::error_code error;
+  auto size = std::filesystem::file_size(path, error);
+  if (!error && size > PlistReader::kMaxDocumentBytes) {
+    SK_LOGE(kTag, "property list %s is too large (%llu bytes, at most %zu)", path.c_str(),
+            static_cast<unsigned long long>(size), PlistReader::kMaxDocumentBytes);
+    return false;
+  }
+  std::string text;
+  if (!readWholeFile(path, text)) {
+    SK_LOGE(kTag, "property list %s cannot be read", path.c_str());
+    return false;
+  }
+  std::string reason;
+  if (!PlistReader::parse(text, root, reason)) {
+    SK_LOGE(kTag, "property list %s is malformed: %s", path.c_str(), reason.c_str());
+    return false;
+  }
+  return true;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+  Value root;
+  if (!readPlist(name, root)) return {};
+  if (root.getType() != Value::Type::MAP) {
+    SK_LOGE(kTag, "property list \"%s\" does not hold a dictionary", name.c_str());
+    return {};
+  }
+  return std::move(root.asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
+  Value root;
+  if (!readPlist(name, root)) return {};
+  if (root.getType() != Value::Type::VECTOR) {
+    SK_LOGE(kTag, "property list \"%s\" does not hold an array", name.c_str());
+    return {};
+  }
+  return std::move(root.asValueVector());
+}
+
+}  // namespace stagekit

@@ -1,0 +1,283 @@
+// The key-value store on SQLite, with a write-through cache.
+#include "stagekit/SqliteUserDefault.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "stagekit/Log.h"
+
+namespace stagekit {
+namespace {
+
+constexpr const char* kTag = "store";
+
+bool exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+// Runs a statement that returns nothing of interest; false with the reason in `error`.
+bool exec(sqlite3* db, const char* sql, std::string& error) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  error = message ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  return false;
+}
+
+// True for failures that say the file itself is bad, as opposed to passing ones (locked by
+// another process, out of memory, a full disk) that must not cost the player the file.
+bool isDamage(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+    case SQLITE_SCHEMA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+SqliteUserDefault::SqliteUserDefault(std::string filePath) : filePath_(std::move(filePath)) {
+  std::error_code ignored;
+  std::filesystem::path folder = std::filesystem::path(filePath_).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+
+  std::string error;
+  bool damaged = false;
+  if (open(error, damaged)) return;
+  close();
+  if (!damaged) {
+    SK_LOGE(kTag, "cannot open the store %s (%s): values are kept in memory only this run",
+            filePath_.c_str(), error.c_str());
+    return;
+  }
+  if (!exists(filePath_)) {
+    SK_LOGE(kTag, "cannot create the store %s (%s): values are kept in memory only",
+            filePath_.c_str(), error.c_str());
+    return;
+  }
+  if (!setAside()) {
+    SK_LOGE(kTag,
+            "the store %s is unreadable (%s) and cannot be moved aside: values are kept "
+            "in memory only",
+            filePath_.c_str(), error.c_str());
+    return;
+  }
+  SK_LOGE(kTag, "the store %s is unreadable (%s): moved to %s, starting with defaults",
+          filePath_.c_str(), error.c_str(), setAsidePath_.c_str());
+  if (!open(error, damaged)) {
+    close();
+    SK_LOGE(kTag, "cannot create a fresh store %s (%s): values are kept in memory only",
+            filePath_.c_str(), error.c_str());
+  }
+}
+
+SqliteUserDefault::~SqliteUserDefault() {
+  close();
+}
+
+bool SqliteUserDefault::open(std::string& error, bool& damaged) {
+  damaged = false;
+  bool ok = openChecked(error, damaged);
+  if (!ok && !damaged) damaged = db_ ? isDamage(sqlite3_extended_errcode(db_)) : false;
+  if (!ok) cache_.clear();
+  return ok;
+}
+
+bool SqliteUserDefault::openChecked(std::string& error, bool& damaged) {
+  cache_.clear();
+  int rc =
+      sqlite3_open_v2(filePath_.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    damaged = isDamage(rc);
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 1000);
+
+  // Check before anything writes: a damaged file must be left as it is.
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  rc = sqlite3_step(check);
+  const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+  bool sound = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+  if (!sound && verdict) {
+    error = reinterpret_cast<const char*>(verdict);
+    damaged = true;
+  } else if (!sound) {
+    error = sqlite3_errmsg(db_);
+  }
+  sqlite3_finalize(check);
+  if (!sound) return false;
+
+  // A table of another shape is someone else's file, not ours to reuse.
+  sqlite3_stmt* load = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &load, nullptr) != SQLITE_OK) {
+    std::string missing = sqlite3_errmsg(db_);
+    bool hasTables = true;
+    sqlite3_stmt* count = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &count, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW) {
+      hasTables = sqlite3_column_int(count, 0) > 0;
+    }
+    sqlite3_finalize(count);
+    if (hasTables) {
+      error = "not a key-value store: " + missing;
+      damaged = true;
+      return false;
+    }
+  }
+  if (load) {
+    while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
+      const unsigned char* key = sqlite3_column_text(load, 0);
+      int type = sqlite3_column_int(load, 1);
+      if (!key || type < 0 || type > static_cast<int>(Type::FLOAT)) continue;
+      Entry entry;
+      entry.type = static_cast<Type>(type);
+      entry.integer = sqlite3_column_int64(load, 2);
+      entry.real = sqlite3_column_double(load, 2);
+      entry.persisted = true;
+      cache_[reinterpret_cast<const char*>(key)] = entry;
+    }
+    sqlite3_finalize(load);
+    if (rc != SQLITE_DONE) {
+      error = sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+
+  // Each write is its own transaction, committed to the WAL with an fsync (see the header).
+  if (!exec(db_, "PRAGMA journal_mode=WAL", error) ||
+      !exec(db_, "PRAGMA synchronous=FULL", error) ||
+      !exec(db_,
+            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+            "value NOT NULL)",
+            error)) {
+    return false;
+  }
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)",
+                         -1, &upsert_, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
+}
+
+void SqliteUserDefault::close() {
+  sqlite3_finalize(upsert_);
+  upsert_ = nullptr;
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool SqliteUserDefault::setAside() {
+  std::string target;
+  for (int n = 1;; ++n) {
+    target = filePath_ + ".corrupt-" + std::to_string(n);
+    if (!exists(target) && !exists(target + "-wal") && !exists(target + "-shm")) break;
+  }
+  std::error_code error;
+  std::filesystem::rename(filePath_, target, error);
+  if (error) return false;
+  for (const char* companion : {"-wal", "-shm"}) {
+    if (exists(filePath_ + companion)) {
+      std::filesystem::rename(filePath_ + companion, target + companion, error);
+    }
+  }
+  setAsidePath_ = target;
+  return true;
+}
+
+const SqliteUserDefault::Entry* SqliteUserDefault::find(const std::string& key, Type type) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end() || it->second.type != type) return nullptr;
+  return &it->second;
+}
+
+bool SqliteUserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+  const Entry* entry = find(key, Type::BOOL);
+  return entry ? entry->integer != 0 : defaultValue;
+}
+
+int SqliteUserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+  const Entry* entry = find(key, Type::INTEGER);
+  return entry ? static_cast<int>(entry->integer) : defaultValue;
+}
+
+float SqliteUserDefault::getFloatForKey(const std::string& key, float defaultValue) {
+  const Entry* entry = find(key, Type::FLOAT);
+  return entry ? static_cast<float>(entry->real) : defaultValue;
+}
+
+void SqliteUserDefault::setBoolForKey(const std::string& key, bool value) {
+  Entry entry;
+  entry.type = Type::BOOL;
+  entry.integer = value ? 1 : 0;
+  write(key, entry);
+}
+
+void SqliteUserDefault::setIntegerForKey(const std::string& key, int value) {
+  Entry entry;
+  entry.type = Type::INTEGER;
+  entry.integer = value;
+  write(key, entry);
+}
+
+void SqliteUserDefault::setFloatForKey(const std::string& key, float value) {
+  Entry entry;
+  entry.type = Type::FLOAT;
+  entry.real = value;
+  write(key, entry);
+}
+
+void SqliteUserDefault::write(const std::string& key, Entry entry) {
+  auto it = cache_.find(key);
+  if (it != cache_.end() && it->second.persisted && it->second.type == entry.type &&
+      it->second.integer == entry.integer && it->second.real == entry.real) {
+    return;  // already on disk as it is
+  }
+  entry.persisted = persist(key, entry);
+  cache_[key] = entry;
+}
+
+bool SqliteUserDefault::persist(const std::string& key, const Entry& entry) {
+  if (!upsert_) return false;
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(upsert_, 2, static_cast<int>(entry.type));
+  if (entry.type == Type::FLOAT) {
+    sqlite3_bind_double(upsert_, 3, entry.real);
+  } else {
+    sqlite3_bind_int64(upsert_, 3, entry.integer);
+  }
+  int rc = sqlite3_step(upsert_);
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+  if (rc == SQLITE_DONE) return true;
+  SK_LOGE(kTag, "cannot save \"%s\" in %s: %s", key.c_str(), filePath_.c_str(),
+          sqlite3_errmsg(db_));
+  return false;
+}
+
+void SqliteUserDefault::flush() {
+  for (auto& [key, entry] : cache_) {
+    if (!entry.persisted) entry.persisted = persist(key, entry);
+  }
+}
+
+}  // namespace stagekit
