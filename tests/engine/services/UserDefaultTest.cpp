@@ -1,0 +1,223 @@
+// The SQLite key-value store: what survives a reopen and a killed process, type rules, and
+// damaged files set aside.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "LogCapture.h"
+#include "stagekit/SqliteUserDefault.h"
+#include "support/ServicesFixture.h"
+
+using namespace stagekit;
+using stagekit::test::LogCapture;
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+using UserDefaultTest = stagekit::test::ServicesTest;
+
+TEST_F(UserDefaultTest, ReopenKeepsEveryTypeAndValue) {
+  struct Case {
+    const char* key;
+    enum { BOOL, INT, FLOAT } type;
+    double value;
+  };
+  const Case cases[] = {
+      {"isGameLaunchFirstTime", Case::BOOL, 1},
+      {"Tool7", Case::BOOL, 0},
+      {"TotalCoinsInGame", Case::INT, 1230},
+      {"Low", Case::INT, INT_MIN},
+      {"High", Case::INT, INT_MAX},
+      {"Scale_Ratio", Case::FLOAT, 1.0},
+      {"AdScaleRatio", Case::FLOAT, 0.1f},
+      {"Negative", Case::FLOAT, -3.75},
+      {"key with spaces %d", Case::INT, -1},
+  };
+  for (const Case& c : cases) {
+    UserDefault& store = services.store();
+    if (c.type == Case::BOOL) store.setBoolForKey(c.key, c.value != 0);
+    if (c.type == Case::INT) store.setIntegerForKey(c.key, static_cast<int>(c.value));
+    if (c.type == Case::FLOAT) store.setFloatForKey(c.key, static_cast<float>(c.value));
+  }
+  services.store().setIntegerForKey("TotalCoinsInGame", 1240);  // a write replaces
+
+  SqliteUserDefault& store = services.reopenStore();
+  ASSERT_TRUE(store.isPersistent());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    switch (c.type) {
+      case Case::BOOL:
+        EXPECT_EQ(store.getBoolForKey(c.key, c.value == 0), c.value != 0);
+        break;
+      case Case::INT:
+        if (std::string(c.key) != "TotalCoinsInGame") {
+          EXPECT_EQ(store.getIntegerForKey(c.key, 7), static_cast<int>(c.value));
+        }
+        break;
+      case Case::FLOAT:
+        EXPECT_EQ(store.getFloatForKey(c.key, 7), static_cast<float>(c.value));
+        break;
+    }
+  }
+  EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame"), 1240);
+}
+
+TEST_F(UserDefaultTest, KeysAreWholeAndCaseSensitive) {
+  services.store().setBoolForKey("Tool1", true);
+  for (bool reopen : {false, true}) {
+    UserDefault& store = reopen ? services.reopenStore() : services.store();
+    for (const char* other : {"tool1", "Tool", "Tool10", "Tool1 ", ""}) {
+      EXPECT_FALSE(store.getBoolForKey(other)) << '"' << other << '"';
+    }
+    EXPECT_TRUE(store.getBoolForKey("Tool1"));
+  }
+}
+
+TEST_F(UserDefaultTest, ReadingAnotherTypeGivesTheDefault) {
+  services.store().setIntegerForKey("RemainingMinigameToPlay", 6);
+  services.store().setBoolForKey("AdView", true);
+  services.store().setFloatForKey("Scale_Ratio", 1.0f);
+  for (bool reopen : {false, true}) {
+    UserDefault& store = reopen ? services.reopenStore() : services.store();
+    EXPECT_FALSE(store.getBoolForKey("RemainingMinigameToPlay", false));
+    EXPECT_EQ(store.getFloatForKey("RemainingMinigameToPlay", 2.5f), 2.5f);
+    EXPECT_EQ(store.getIntegerForKey("AdView", 9), 9);
+    EXPECT_EQ(store.getIntegerForKey("Scale_Ratio", 9), 9);
+    EXPECT_FALSE(store.getBoolForKey("Scale_Ratio"));
+  }
+  // A write of another type replaces the value and its type.
+  services.store().setBoolForKey("RemainingMinigameToPlay", true);
+  EXPECT_EQ(services.reopenStore().getIntegerForKey("RemainingMinigameToPlay", -1), -1);
+  EXPECT_TRUE(services.store().getBoolForKey("RemainingMinigameToPlay"));
+}
+
+TEST_F(UserDefaultTest, AWriteSurvivesTheProcessBeingKilledRightAfterItReturns) {
+  std::string path = services.writablePath() + "killed.sqlite";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    SqliteUserDefault store(path);
+    store.setIntegerForKey("TotalCoinsInGame", 40);
+    store.setBoolForKey("Tool3", true);
+    store.setIntegerForKey("TotalCoinsInGame", 50);
+    // Tell the parent the calls have returned, then wait to be killed.
+    if (write(ready[1], "k", 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(ready[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  SqliteUserDefault store(path);
+  EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame"), 50);
+  EXPECT_TRUE(store.getBoolForKey("Tool3"));
+}
+
+// Bytes of a sound store holding a few keys.
+std::string soundStoreBytes(const std::string& folder) {
+  std::string path = folder + "model.sqlite";
+  {
+    SqliteUserDefault store(path);
+    for (int i = 0; i < 200; ++i) store.setIntegerForKey("key" + std::to_string(i), i);
+  }
+  return readBytes(path);
+}
+
+// A database that is sound but holds some other program's tables.
+std::string foreignDatabaseBytes(const std::string& folder) {
+  std::string path = folder + "foreign.sqlite";
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE notes (id INTEGER, body TEXT); INSERT INTO notes VALUES (1, 'x')",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return readBytes(path);
+}
+
+TEST_F(UserDefaultTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsWithDefaults) {
+  std::string model = soundStoreBytes(services.tempDir());
+  ASSERT_GT(model.size(), 4096u * 2);
+  std::string damagedPage = model;
+  for (size_t i = 4096 + 8; i < 4096 + 1024; ++i) damagedPage[i] = static_cast<char>(0xA5);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"text", "TotalCoinsInGame=999\n"},
+      {"truncated header", model.substr(0, 60)},
+      {"truncated pages", model.substr(0, 4096 + 100)},
+      {"damaged page", damagedPage},
+      {"foreign tables", foreignDatabaseBytes(services.tempDir())},
+  };
+  std::string path = services.tempDir() + "UserDefault.sqlite";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++n;
+    SqliteUserDefault(path).setIntegerForKey("TotalCoinsInGame", 5);
+    writeBytes(path, c.bytes);
+    std::filesystem::remove(path + "-wal");
+    std::filesystem::remove(path + "-shm");
+
+    LogCapture log;
+    {
+      SqliteUserDefault store(path);
+      std::string aside = path + ".corrupt-" + std::to_string(n);
+      EXPECT_EQ(store.getSetAsidePath(), aside);
+      ASSERT_EQ(log.errors().size(), 1u);
+      EXPECT_NE(log.errors()[0].find(aside), std::string::npos);
+      EXPECT_TRUE(store.isPersistent());
+      EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame", -1), -1);
+      store.setIntegerForKey("TotalCoinsInGame", 10);
+    }
+    EXPECT_EQ(SqliteUserDefault(path).getIntegerForKey("TotalCoinsInGame"), 10);
+  }
+  // Every damaged file is kept as it was found.
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_EQ(readBytes(path + ".corrupt-" + std::to_string(i)), cases[i - 1].bytes) << i;
+  }
+}
+
+TEST_F(UserDefaultTest, AnEmptyFileOrMissingFolderIsAFreshStore) {
+  std::string path = services.tempDir() + "new/folder/store.sqlite";
+  LogCapture log;
+  {
+    SqliteUserDefault store(path);
+    EXPECT_TRUE(store.isPersistent());
+    store.setFloatForKey("AdScaleRatio", 1.0f);
+  }
+  EXPECT_EQ(SqliteUserDefault(path).getFloatForKey("AdScaleRatio"), 1.0f);
+  std::string empty = services.tempDir() + "empty.sqlite";
+  writeBytes(empty, "");
+  SqliteUserDefault store(empty);
+  EXPECT_TRUE(store.isPersistent());
+  EXPECT_TRUE(store.getSetAsidePath().empty());
+  EXPECT_TRUE(log.errors().empty());
+}
+
+}  // namespace
