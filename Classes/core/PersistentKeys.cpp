@@ -1,0 +1,104 @@
+#include "core/PersistentKeys.h"
+
+#include <array>
+#include <type_traits>
+
+#include "stagekit/Log.h"
+#include "stagekit/UserDefault.h"
+
+namespace {
+constexpr const char* kTag = "PersistentKeys";
+
+stagekit::UserDefault& store() {
+  return *stagekit::UserDefault::getInstance();
+}
+
+bool dropsWrite(const std::string& name) {
+  if (!name.empty()) return false;
+  SK_LOGE(kTag, "a write to a key out of range was dropped");
+  return true;
+}
+
+std::string formatted(const char* prefix, int number) {
+  return prefix + std::to_string(number);
+}
+}  // namespace
+
+template <class T>
+T PersistentKey<T>::read() const {
+  if (name_.empty()) return T{};
+  if constexpr (std::is_same_v<T, bool>) {
+    return store().getBoolForKey(name_, false);
+  } else if constexpr (std::is_same_v<T, int>) {
+    return store().getIntegerForKey(name_, 0);
+  } else {
+    return store().getFloatForKey(name_, 0.0f);
+  }
+}
+
+template <class T>
+void PersistentKey<T>::writeWithoutFlush(T value) const {
+  if (dropsWrite(name_)) return;
+  if constexpr (std::is_same_v<T, bool>) {
+    store().setBoolForKey(name_, value);
+  } else if constexpr (std::is_same_v<T, int>) {
+    store().setIntegerForKey(name_, value);
+  } else {
+    store().setFloatForKey(name_, value);
+  }
+}
+
+template <class T>
+void PersistentKey<T>::write(T value) const {
+  writeWithoutFlush(value);
+  store().flush();
+}
+
+template class PersistentKey<bool>;
+template class PersistentKey<int>;
+template class PersistentKey<float>;
+
+namespace PersistentKeys {
+
+void flush() {
+  store().flush();
+}
+
+IntKey RemainingMiniGameToPlay(int miniGameId) {
+  return IntKey(formatted("RemainingMiniGameToPlay_", miniGameId));
+}
+
+BoolKey isRewardsOpenToday(int day) {
+  return BoolKey(formatted("isRewardsOpenToday", day));
+}
+
+BoolKey Tool(int shopToolNumber) {
+  return BoolKey(formatted("Tool", shopToolNumber));
+}
+
+namespace {
+template <class Key, size_t N>
+const Key& byMiniGameId(const std::array<const Key*, N>& keys, int miniGameId, const char* what) {
+  static const Key outOfRange{""};
+  if (miniGameId < 1 || miniGameId > static_cast<int>(N)) {
+    SK_LOGE(kTag, "no %s key for mini-game %d", what, miniGameId);
+    return outOfRange;
+  }
+  return *keys[static_cast<size_t>(miniGameId - 1)];
+}
+}  // namespace
+
+const BoolKey& MiniGameHelp(int miniGameId) {
+  static const std::array<const BoolKey*, 6> keys = {
+      &FallDownHelp, &JumpingpigHelp, &BicycleHelp, &BubbleHelp, &SumOnHelp, &ShootJellyHelp};
+  return byMiniGameId(keys, miniGameId, "help");
+}
+
+const IntKey& MiniGameHighScore(int miniGameId) {
+  static const std::array<const IntKey*, 6> keys = {
+      &FallDownHighScore,      &JumpingPig_PlayareaHighScore, &PlayareaHighScore,
+      &BubbleShooterHighScore, &SumOn_PlayareaHighScore,      &ShootTheJellyHighScore};
+  return byMiniGameId(keys, miniGameId, "high-score");
+}
+
+}  // namespace PersistentKeys

@@ -1,0 +1,88 @@
+// Every key the game keeps in the engine's key-value store, with its type: the one place in
+// the code that spells the key texts. Reads give the store's defaults for an absent key
+// (false, 0, 0.0); the game never reads with another default. A write is followed by a flush
+// as a rule; writeWithoutFlush() is for the few writes that share a later flush.
+#pragma once
+
+#include <string>
+
+// A key holding one type of value. A key with an empty name (asked for with a number out of
+// its range) reads the default and drops writes.
+template <class T>
+class PersistentKey {
+ public:
+  explicit PersistentKey(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  // The stored value, or the type's default when absent.
+  T read() const;
+  // Writes the value, then flushes the store.
+  void write(T value) const;
+  // Writes the value; a flush follows later (the store keeps each write at once anyway).
+  void writeWithoutFlush(T value) const;
+
+ private:
+  std::string name_;
+};
+
+using BoolKey = PersistentKey<bool>;
+using IntKey = PersistentKey<int>;
+using FloatKey = PersistentKey<float>;
+
+namespace PersistentKeys {
+
+// Flushes the store.
+void flush();
+
+// bool: the first-launch values have been written (true means the first launch is over).
+inline const BoolKey isGameLaunchFirstTime{"isGameLaunchFirstTime"};
+// int: the coin balance, mirrored by `totalGameCoin`; written after every change.
+inline const IntKey TotalCoinsInGame{"TotalCoinsInGame"};
+// int "RemainingMiniGameToPlay_%d", N = MiniGameId 1 to 6: 0 never opened, 1 opened, 2 counted.
+IntKey RemainingMiniGameToPlay(int miniGameId);
+// int: mini-games not yet counted on the badge (6 at the first launch, only falls).
+inline const IntKey RemainingMinigameToPlay{"RemainingMinigameToPlay"};
+// bool "isRewardsOpenToday%d", day of the month 1 to 31: the visit of that day was counted.
+BoolKey isRewardsOpenToday(int day);
+// int: the last day number of the first launch's five-day window.
+inline const IntKey LastDate{"LastDate"};
+// bool: a language chosen in the game overrides the device language.
+inline const BoolKey IsLocalAppLanguage{"IsLocalAppLanguage"};
+// int: the language id chosen in the game.
+inline const IntKey MyMultiLanguageID{"MyMultiLanguageID"};
+// bool "Tool1" to "Tool12", ShopToolNumber 1 to 12: the tool was bought with coins.
+BoolKey Tool(int shopToolNumber);
+
+// bool: show the how-to-play hint of a mini-game, in MiniGameId order 1 to 6.
+inline const BoolKey FallDownHelp{"FallDownHelp"};
+inline const BoolKey JumpingpigHelp{"JumpingpigHelp"};
+inline const BoolKey BicycleHelp{"BicycleHelp"};
+inline const BoolKey BubbleHelp{"BubbleHelp"};
+inline const BoolKey SumOnHelp{"SumOnHelp"};
+inline const BoolKey ShootJellyHelp{"ShootJellyHelp"};
+// The help key of MiniGameId 1 to 6.
+const BoolKey& MiniGameHelp(int miniGameId);
+
+// int: best score of a mini-game, in MiniGameId order 1 to 6 ("PlayareaHighScore" is the
+// bicycle race's).
+inline const IntKey FallDownHighScore{"FallDownHighScore"};
+inline const IntKey JumpingPig_PlayareaHighScore{"JumpingPig_PlayareaHighScore"};
+inline const IntKey PlayareaHighScore{"PlayareaHighScore"};
+inline const IntKey BubbleShooterHighScore{"BubbleShooterHighScore"};
+inline const IntKey SumOn_PlayareaHighScore{"SumOn_PlayareaHighScore"};
+inline const IntKey ShootTheJellyHighScore{"ShootTheJellyHighScore"};
+// The high-score key of MiniGameId 1 to 6.
+const IntKey& MiniGameHighScore(int miniGameId);
+
+// float: vertical scale given to the scene a push or pop brings up (1.0 at every launch).
+inline const FloatKey AdScaleRatio{"AdScaleRatio"};
+// float: vertical scale given to a scene that replaces the running one (1.0 at every launch).
+inline const FloatKey Scale_Ratio{"Scale_Ratio"};
+// bool: the advertising banner sits at the bottom of the screen (true at every launch).
+inline const BoolKey Ad_Gravity_Bottom{"Ad_Gravity_Bottom"};
+// bool: an advertising view is showing; only the Java side writes it.
+inline const BoolKey AdView{"AdView"};
+// bool: the advertisement is loaded; only the Java side writes it.
+inline const BoolKey isAdLoaded{"isAdLoaded"};
+
+}  // namespace PersistentKeys

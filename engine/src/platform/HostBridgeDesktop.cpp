@@ -1,0 +1,111 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "stagekit/FileUtils.h"
+#include "stagekit/HostBridge.h"
+#include "stagekit/Log.h"
+
+namespace stagekit {
+
+namespace {
+constexpr const char* kTag = "HostBridge";
+
+std::string withTrailingSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+}  // namespace
+
+DesktopHostBridge::DesktopHostBridge(std::string shareFolder)
+    : shareFolder_(std::move(shareFolder)) {}
+
+void DesktopHostBridge::showMore() {
+  RecordingHostBridge::showMore();
+  promotionShown_ = true;
+  SK_LOGI(kTag, "showMore: the cross-promotion button would show now");
+}
+
+void DesktopHostBridge::hideMore() {
+  RecordingHostBridge::hideMore();
+  promotionShown_ = false;
+  SK_LOGI(kTag, "hideMore: the cross-promotion button would hide now");
+}
+
+void DesktopHostBridge::mainScreenTrue() {
+  RecordingHostBridge::mainScreenTrue();
+  SK_LOGI(kTag, "mainScreenTrue: the home screen is showing");
+}
+
+void DesktopHostBridge::mainScreenFalse() {
+  RecordingHostBridge::mainScreenFalse();
+  SK_LOGI(kTag, "mainScreenFalse: the home screen is not showing");
+}
+
+void DesktopHostBridge::activityGetInstance() {
+  RecordingHostBridge::activityGetInstance();
+  SK_LOGI(kTag, "getInstance: the activity instance was asked for");
+}
+
+void DesktopHostBridge::call_multilang(int languageId) {
+  RecordingHostBridge::call_multilang(languageId);
+  SK_LOGI(kTag, "call_multilang: language id %d", languageId);
+}
+
+void DesktopHostBridge::SaveImageAndroidJNI(const std::string& fileName) {
+  RecordingHostBridge::SaveImageAndroidJNI(fileName);
+  namespace fs = std::filesystem;
+  const fs::path source = FileUtils::getInstance()->getWritablePath() + fileName;
+  std::error_code error;
+  if (!fs::is_regular_file(source, error)) {
+    SK_LOGE(kTag, "share: no picture at %s, nothing shared", source.c_str());
+    return;
+  }
+  const fs::path folder = shareFolder();
+  fs::create_directories(folder, error);
+  const fs::path target = folder / source.filename();
+  error.clear();
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  if (error) {
+    SK_LOGE(kTag, "share: could not copy %s to %s: %s", source.c_str(), target.c_str(),
+            error.message().c_str());
+    return;
+  }
+  lastSharedPath_ = target.string();
+  SK_LOGI(kTag, "share: the picture was copied to %s (the phone would open its share sheet)",
+          lastSharedPath_.c_str());
+}
+
+void DesktopHostBridge::taskbarRemoveCallback() {
+  RecordingHostBridge::taskbarRemoveCallback();
+  SK_LOGI(kTag, "taskbarRemoveCallback: a size report came with no scene running");
+}
+
+void DesktopHostBridge::showInterstitialAd() {
+  RecordingHostBridge::showInterstitialAd();
+  SK_LOGI(kTag, "showInterstitialAd: a full-screen advertisement would show now");
+}
+
+std::string DesktopHostBridge::shareFolder() const {
+  if (!shareFolder_.empty()) return withTrailingSlash(shareFolder_);
+  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
+    return withTrailingSlash(pictures);
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(home) / "Pictures";
+    if (std::filesystem::is_directory(folder, error)) return withTrailingSlash(folder.string());
+  }
+  return FileUtils::getInstance()->getWritablePath() + "shared/";
+}
+
+std::string DesktopHostBridge::lastSharedPath() const {
+  return lastSharedPath_;
+}
+
+bool DesktopHostBridge::isPromotionButtonShown() const {
+  return promotionShown_;
+}
+
+}  // namespace stagekit
