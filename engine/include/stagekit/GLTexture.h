@@ -1,0 +1,47 @@
+// A texture the GL renderer can bind: pixels decoded in memory and uploaded on the first draw
+// (so it can be made without a GL context), or a framebuffer's colour attachment.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stagekit/Image.h"
+#include "stagekit/Texture.h"
+
+namespace stagekit {
+
+class GLTexture : public Texture {
+ public:
+  // A texture of an image's pixels (premultiplied RGBA); `name` is what it was loaded under.
+  // `sourcePath` non-empty lets it drop its pixels after upload and decode again if a new GL
+  // context needs them.
+  static GLTexture* createWithImage(const std::string& name, Image* image,
+                                    const std::string& sourcePath = "", bool placeholder = false);
+  // The 64 x 64 magenta and black checker shown for a missing or broken picture.
+  static GLTexture* createPlaceholder(const std::string& name);
+  // A blank canvas of width x height pixels (transparent) for render textures.
+  static GLTexture* createBlank(const std::string& name, int width, int height);
+
+  ~GLTexture() override;
+
+  // The GL name, uploading the pixels first if this context has not seen them; 0 without a GL
+  // context or when the upload fails.
+  uint32_t getGLName() const;
+  // Replaces the pixels (same size: a label's new text); the next draw uploads them.
+  void updatePixels(int width, int height, std::vector<uint8_t> pixels);
+  // True when the texture's picture rows run bottom-up (framebuffer contents).
+  bool isFlippedY() const { return flippedY_; }
+
+  bool init(const std::string& name, int width, int height, std::vector<uint8_t> pixels,
+            const std::string& sourcePath, bool placeholder, bool flippedY);
+
+ private:
+  mutable std::vector<uint8_t> pixels_;  // dropped after upload when sourcePath_ is set
+  std::string sourcePath_;
+  bool flippedY_ = false;
+  mutable uint32_t glName_ = 0;
+  mutable uint64_t generation_ = 0;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,47 @@
+// RGBA8888 pixels in memory, top row first: decoded from a picture file (premultiplied on load)
+// or read back from a render target, and saved as PNG with alpha.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stagekit/Ref.h"
+
+namespace stagekit {
+
+class Image : public Ref {
+ public:
+  // Decodes a picture file (any format SDL_image reads, found by content) into premultiplied
+  // RGBA; null with one error line naming the file when it is missing or undecodable (with
+  // `error` given, the reason goes there instead of the log).
+  static Image* createFromFile(const std::string& path, std::string* error = nullptr);
+  // Decodes picture bytes in memory (same rules); `name` is used in the error text.
+  static Image* createFromMemory(const void* data, std::size_t size, const std::string& name,
+                                 std::string* error = nullptr);
+  // Wraps pixels of width x height (RGBA, top row first, width*height*4 bytes).
+  static Image* createWithPixels(int width, int height, std::vector<uint8_t> pixels,
+                                 bool premultiplied);
+
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
+  bool isPremultiplied() const { return premultiplied_; }
+  const std::vector<uint8_t>& getData() const { return pixels_; }
+  std::vector<uint8_t>& getData() { return pixels_; }
+  // The pixel at (x, y), top-left origin, as stored.
+  uint32_t getPixel(int x, int y) const;
+
+  // Writes a PNG with alpha (colours un-premultiplied) to a temporary file beside `path` and
+  // renames it over `path`; on any failure the former file is untouched and false is returned
+  // with one error line.
+  bool saveToFile(const std::string& path) const;
+
+  bool init(int width, int height, std::vector<uint8_t> pixels, bool premultiplied);
+
+ private:
+  int width_ = 0, height_ = 0;
+  bool premultiplied_ = true;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,48 @@
+// The picture cache behind every sprite: names resolve to files, each file is decoded once into
+// a premultiplied texture and shared. A missing or broken picture gives a visible placeholder
+// and one error line naming it; the cache never returns null.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "stagekit/GLTexture.h"
+#include "stagekit/Texture.h"
+
+namespace stagekit {
+
+class TextureCache : public TextureSource {
+ public:
+  // Folders searched for names when no FileUtils is installed; defaults to the asset pack.
+  explicit TextureCache(std::vector<std::string> searchFolders = {});
+
+  // The cache installed as the director's texture source, or null.
+  static TextureCache* getInstance();
+
+  // TextureSource: the cached texture for a name or path, loading it on first use.
+  RefPtr<Texture> getTexture(const std::string& nameOrPath) override;
+  // Loads (or finds) a texture; never null.
+  GLTexture* addImage(const std::string& nameOrPath);
+  // Caches a texture made elsewhere under a key (replaces any former entry).
+  void addTexture(const std::string& key, GLTexture* texture);
+  // The cached texture for a key, or null when it is not cached (does not load).
+  GLTexture* getTextureForKey(const std::string& nameOrPath) const;
+  // Forgets one texture; sprites that still show it keep it alive.
+  void removeTextureForKey(const std::string& nameOrPath);
+  void removeTexture(Texture* texture);
+  // Forgets every texture (capture does this); live sprites keep theirs.
+  void removeAllTextures();
+  std::size_t getCachedCount() const { return textures_.size(); }
+
+  // Replaces the fallback folders (used when no FileUtils is installed).
+  void setSearchFolders(std::vector<std::string> folders) { folders_ = std::move(folders); }
+  // The full path of a picture name, or empty when it is not found.
+  std::string fullPathForName(const std::string& nameOrPath) const;
+
+ private:
+  std::vector<std::string> folders_;
+  std::unordered_map<std::string, RefPtr<GLTexture>> textures_;
+};
+
+}  // namespace stagekit

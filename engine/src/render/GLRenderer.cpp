@@ -1,0 +1,256 @@
+#include "stagekit/GLRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "stagekit/GLTexture.h"
+#include "stagekit/Log.h"
+
+namespace stagekit {
+
+namespace {
+
+// Quads per draw call: four vertices each, addressed by 16-bit indices.
+constexpr std::size_t kMaxQuadsPerDraw = 65536 / 4;
+
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+  gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+  v_uv = a_uv;
+  v_color = a_color;
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+enum Attribute : GLuint { kPosition = 0, kUv = 1, kColor = 2 };
+
+GLuint compileShader(GLenum type, const char* source) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[512] = {};
+    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+    SK_LOGE("GLRenderer", "shader does not compile: %s", info);
+  }
+  return shader;
+}
+
+GLuint linkProgram() {
+  GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = compileShader(GL_FRAGMENT_SHADER, kFragmentShader);
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glBindAttribLocation(program, kPosition, "a_position");
+  glBindAttribLocation(program, kUv, "a_uv");
+  glBindAttribLocation(program, kColor, "a_color");
+  glLinkProgram(program);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char info[512] = {};
+    glGetProgramInfoLog(program, sizeof info, nullptr, info);
+    SK_LOGE("GLRenderer", "shader program does not link: %s", info);
+  }
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return program;
+}
+
+}  // namespace
+
+static_assert(sizeof(QuadVertex) == 20, "quad vertices are uploaded as they are");
+
+GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight)
+    : surfaceWidth_(surfaceWidth), surfaceHeight_(surfaceHeight) {
+  program_ = linkProgram();
+  projectionLocation_ = glGetUniformLocation(program_, "u_projection");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+
+  // Two triangles per quad over the corners bl, br, tl, tr.
+  std::vector<GLushort> indices(kMaxQuadsPerDraw * 6);
+  for (std::size_t q = 0; q < kMaxQuadsPerDraw; ++q) {
+    GLushort v = static_cast<GLushort>(q * 4);
+    GLushort* i = &indices[q * 6];
+    i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v + 2, i[4] = v + 1, i[5] = v + 3;
+  }
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &vertexBuffer_);
+
+  // Untextured quads (solid colour fills) sample one white texel.
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+  quads_.reserve(4096);
+  batches_.reserve(256);
+  targets_.reserve(8);
+  targets_.push_back({0, surfaceWidth_, surfaceHeight_});
+  applyTarget(targets_.back());
+}
+
+GLRenderer::~GLRenderer() {
+  glDeleteTextures(1, &whiteTexture_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteProgram(program_);
+}
+
+void GLRenderer::setSurfaceSize(int width, int height) {
+  surfaceWidth_ = width;
+  surfaceHeight_ = height;
+  targets_.front().width = width;
+  targets_.front().height = height;
+  if (targets_.size() == 1) applyTarget(targets_.front());
+}
+
+void GLRenderer::applyTarget(const Target& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(0, 0, target.width, target.height);
+  // The window shows the whole design space; a framebuffer takes one design point per pixel.
+  float w = target.framebuffer == 0 ? designSize_.width : static_cast<float>(target.width);
+  float h = target.framebuffer == 0 ? designSize_.height : static_cast<float>(target.height);
+  glUseProgram(program_);
+  glUniform4f(projectionLocation_, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+}
+
+void GLRenderer::beginFrame(Size designSize) {
+  flush();
+  designSize_ = designSize;
+  drawCalls_ = 0;
+  quadsDrawn_ = 0;
+  frameOpen_ = true;
+  targets_.resize(1);
+  applyTarget(targets_.front());
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLRenderer::endFrame() {
+  flush();
+  frameOpen_ = false;
+  lastDrawCalls_ = drawCalls_;
+  lastQuads_ = quadsDrawn_;
+}
+
+void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
+                           BlendFunc blend) {
+  if (count == 0) return;
+  if (batches_.empty() || batches_.back().texture.get() != texture ||
+      batches_.back().blend != blend) {
+    batches_.push_back({RefPtr<Texture>(const_cast<Texture*>(texture)), blend, quads_.size(), 0});
+  }
+  quads_.insert(quads_.end(), quads, quads + count);
+  batches_.back().quadCount += count;
+}
+
+void GLRenderer::bindTexture(const Texture* texture) {
+  auto* glTexture = dynamic_cast<const GLTexture*>(texture);
+  GLuint name = glTexture ? glTexture->getGLName() : 0;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, name ? name : whiteTexture_);
+}
+
+void GLRenderer::flush() {
+  if (batches_.empty()) return;
+  glUseProgram(program_);
+  glEnable(GL_BLEND);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, quads_.size() * sizeof(Quad), quads_.data(), GL_STREAM_DRAW);
+  glEnableVertexAttribArray(kPosition);
+  glEnableVertexAttribArray(kUv);
+  glEnableVertexAttribArray(kColor);
+
+  for (const Batch& batch : batches_) {
+    bindTexture(batch.texture.get());
+    glBlendFunc(batch.blend.src, batch.blend.dst);
+    for (std::size_t done = 0; done < batch.quadCount;) {
+      std::size_t n = std::min(kMaxQuadsPerDraw, batch.quadCount - done);
+      auto base = static_cast<uintptr_t>((batch.firstQuad + done) * sizeof(Quad));
+      glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, position)));
+      glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, uv)));
+      glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+      ++drawCalls_;
+      done += n;
+    }
+    quadsDrawn_ += batch.quadCount;
+  }
+  quads_.clear();
+  batches_.clear();  // releases the textures held for drawing
+}
+
+void GLRenderer::setColorMask(bool red, bool green, bool blue, bool alpha) {
+  flush();
+  glColorMask(red, green, blue, alpha);
+}
+
+void GLRenderer::pushTarget(uint32_t framebuffer, int width, int height) {
+  flush();
+  targets_.push_back({framebuffer, width, height});
+  applyTarget(targets_.back());
+}
+
+void GLRenderer::popTarget() {
+  flush();
+  if (targets_.size() > 1) targets_.pop_back();
+  applyTarget(targets_.back());
+}
+
+void GLRenderer::clearTarget(Color4F color) {
+  flush();
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<uint8_t> GLRenderer::readPixels(int x, int y, int width, int height) {
+  flush();
+  std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  if (pixels.empty()) return pixels;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL rows run bottom-up; hand them back top row first.
+  std::size_t stride = static_cast<std::size_t>(width) * 4;
+  std::vector<uint8_t> row(stride);
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    uint8_t* a = &pixels[top * stride];
+    uint8_t* b = &pixels[bottom * stride];
+    std::copy(a, a + stride, row.data());
+    std::copy(b, b + stride, a);
+    std::copy(row.data(), row.data() + stride, b);
+  }
+  return pixels;
+}
+
+}  // namespace stagekit

@@ -1,0 +1,156 @@
+#include "stagekit/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "stagekit/Log.h"
+
+namespace stagekit {
+
+namespace {
+
+void premultiply(std::vector<uint8_t>& rgba) {
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    unsigned a = rgba[i + 3];
+    if (a == 255) continue;
+    rgba[i] = static_cast<uint8_t>((rgba[i] * a + 127) / 255);
+    rgba[i + 1] = static_cast<uint8_t>((rgba[i + 1] * a + 127) / 255);
+    rgba[i + 2] = static_cast<uint8_t>((rgba[i + 2] * a + 127) / 255);
+  }
+}
+
+void unpremultiply(std::vector<uint8_t>& rgba) {
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    unsigned a = rgba[i + 3];
+    if (a == 255 || a == 0) continue;
+    for (int c = 0; c < 3; ++c) {
+      unsigned v = (rgba[i + c] * 255u + a / 2) / a;
+      rgba[i + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+  }
+}
+
+// Flushes a written file to the disk so the rename that follows publishes complete bytes.
+bool syncFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Hands a failure to the caller when it asked for it, else logs it.
+void report(std::string* error, const std::string& message) {
+  if (error) {
+    *error = message;
+  } else {
+    SK_LOGE("Image", "%s", message.c_str());
+  }
+}
+
+}  // namespace
+
+bool Image::init(int width, int height, std::vector<uint8_t> pixels, bool premultiplied) {
+  if (width < 0 || height < 0 ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+  premultiplied_ = premultiplied;
+  return true;
+}
+
+Image* Image::createWithPixels(int width, int height, std::vector<uint8_t> pixels,
+                               bool premultiplied) {
+  return createAutoreleased<Image>(width, height, std::move(pixels), premultiplied);
+}
+
+Image* Image::createFromMemory(const void* data, std::size_t size, const std::string& name,
+                               std::string* error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!decoded) {
+    report(error, "cannot decode picture \"" + name + "\": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+    report(error, "cannot convert picture \"" + name + "\": " + SDL_GetError());
+    if (rgba) SDL_FreeSurface(rgba);
+    return nullptr;
+  }
+  std::vector<uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    std::copy(row, row + rgba->w * 4,
+              pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  int w = rgba->w, h = rgba->h;
+  SDL_FreeSurface(rgba);
+  premultiply(pixels);
+  return createWithPixels(w, h, std::move(pixels), true);
+}
+
+Image* Image::createFromFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    report(error, "cannot open picture \"" + path + "\"");
+    return nullptr;
+  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.empty()) {
+    report(error, "picture \"" + path + "\" is empty");
+    return nullptr;
+  }
+  return createFromMemory(bytes.data(), bytes.size(), path, error);
+}
+
+uint32_t Image::getPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+bool Image::saveToFile(const std::string& path) const {
+  if (width_ <= 0 || height_ <= 0) {
+    SK_LOGE("Image", "cannot save an empty picture to \"%s\"", path.c_str());
+    return false;
+  }
+  std::vector<uint8_t> straight = pixels_;
+  if (premultiplied_) unpremultiply(straight);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32,
+                                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    SK_LOGE("Image", "cannot save \"%s\": %s", path.c_str(), SDL_GetError());
+    return false;
+  }
+  // Written beside the target and renamed over it, so the target is either the former file or
+  // the complete new one, never a truncated mix.
+  const std::string temp = path + ".tmp";
+  bool ok = IMG_SavePNG(surface, temp.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!ok) {
+    SK_LOGE("Image", "cannot write \"%s\": %s", temp.c_str(), IMG_GetError());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (!syncFile(temp) || std::rename(temp.c_str(), path.c_str()) != 0) {
+    SK_LOGE("Image", "cannot replace \"%s\" with the new picture", path.c_str());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace stagekit

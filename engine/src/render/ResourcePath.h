@@ -1,0 +1,20 @@
+// Name-to-file resolution shared by textures, fonts and particle descriptions (internal).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace stagekit::detail {
+
+// The folders tried when FileUtils does not find a name: "Resources/" beside the executable
+// and under the current folder.
+const std::vector<std::string>& defaultResourceFolders();
+
+// The full path of a resource: as FileUtils resolves it, else the first of `folders` (or the
+// default folders when empty) holding it; "" when not found.
+std::string resolveResource(const std::string& name, const std::vector<std::string>& folders = {});
+
+// The folder part of a path including its trailing '/', or "" for a bare name.
+std::string folderOf(const std::string& path);
+
+}  // namespace stagekit::detail

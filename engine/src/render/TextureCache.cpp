@@ -1,0 +1,73 @@
+#include "stagekit/TextureCache.h"
+
+#include "ResourcePath.h"
+#if __has_include("stagekit/Director.h")  // TEMP
+#include "stagekit/Director.h"
+#endif
+#include "stagekit/Log.h"
+
+namespace stagekit {
+
+TextureCache::TextureCache(std::vector<std::string> searchFolders)
+    : folders_(std::move(searchFolders)) {}
+
+TextureCache* TextureCache::getInstance() {
+#if __has_include("stagekit/Director.h")  // TEMP
+  Director* director = Director::getInstance();
+  return director ? dynamic_cast<TextureCache*>(director->getTextureSource()) : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+std::string TextureCache::fullPathForName(const std::string& nameOrPath) const {
+  return detail::resolveResource(nameOrPath, folders_);
+}
+
+RefPtr<Texture> TextureCache::getTexture(const std::string& nameOrPath) {
+  return RefPtr<Texture>(addImage(nameOrPath));
+}
+
+GLTexture* TextureCache::addImage(const std::string& nameOrPath) {
+  auto found = textures_.find(nameOrPath);
+  if (found != textures_.end()) return found->second.get();
+
+  GLTexture* texture = nullptr;
+  std::string path = fullPathForName(nameOrPath);
+  std::string error;
+  if (path.empty()) {
+    SK_LOGE("TextureCache", "picture \"%s\" not found; showing a placeholder", nameOrPath.c_str());
+  } else if (RefPtr<Image> image = Image::createFromFile(path, &error)) {
+    texture = GLTexture::createWithImage(nameOrPath, image.get(), path);
+  } else {
+    SK_LOGE("TextureCache", "%s; showing a placeholder for \"%s\"", error.c_str(),
+            nameOrPath.c_str());
+  }
+  // The placeholder is cached under the name too, so the error is logged once per picture.
+  if (!texture) texture = GLTexture::createPlaceholder(nameOrPath);
+  textures_[nameOrPath] = texture;
+  return texture;
+}
+
+void TextureCache::addTexture(const std::string& key, GLTexture* texture) {
+  if (texture) textures_[key] = texture;
+}
+
+GLTexture* TextureCache::getTextureForKey(const std::string& nameOrPath) const {
+  auto found = textures_.find(nameOrPath);
+  return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& nameOrPath) {
+  textures_.erase(nameOrPath);
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+  std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+}
+
+}  // namespace stagekit

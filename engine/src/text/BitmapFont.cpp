@@ -1,0 +1,57 @@
+#include "stagekit/BitmapFont.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "../render/ResourcePath.h"
+#include "stagekit/Log.h"
+#include "stagekit/TextureCache.h"
+
+namespace stagekit {
+
+BitmapFont* BitmapFont::create(const std::string& fntName) {
+  return createAutoreleased<BitmapFont>(fntName);
+}
+
+bool BitmapFont::init(const std::string& fntName) {
+  std::string path = detail::resolveResource(fntName);
+  if (path.empty()) {
+    SK_LOGE("BitmapFont", "bitmap font \"%s\" not found", fntName.c_str());
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  if (!in.good() && !in.eof()) error = "cannot be read";
+  if (error.empty() && !parseBitmapFont(text, data_, error)) {
+    SK_LOGE("BitmapFont", "bitmap font \"%s\" is malformed: %s", fntName.c_str(), error.c_str());
+    return false;
+  }
+  if (!error.empty()) {
+    SK_LOGE("BitmapFont", "bitmap font \"%s\" %s", fntName.c_str(), error.c_str());
+    return false;
+  }
+  // Pages sit beside the .fnt; the texture cache shares them (and stands in for a missing one).
+  std::string folder = detail::folderOf(path);
+  TextureCache* cache = TextureCache::getInstance();
+  for (const std::string& page : data_.pages) {
+    std::string pagePath = page.front() == '/' ? page : folder + page;
+    GLTexture* texture = nullptr;
+    if (cache) {
+      texture = cache->addImage(pagePath);
+    } else if (RefPtr<Image> image = Image::createFromFile(pagePath)) {
+      texture = GLTexture::createWithImage(pagePath, image.get(), pagePath);
+    } else {
+      texture = GLTexture::createPlaceholder(pagePath);
+    }
+    pages_.emplace_back(texture);
+  }
+  return true;
+}
+
+GLTexture* BitmapFont::getPage(int page) const {
+  if (page < 0 || static_cast<std::size_t>(page) >= pages_.size()) return nullptr;
+  return pages_[static_cast<std::size_t>(page)].get();
+}
+
+}  // namespace stagekit

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "stagekit/Image.h"
+
+namespace stagekit {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImageSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("sk-image-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // 2 x 2 premultiplied: opaque red, half-transparent green, clear, opaque white.
+  RefPtr<Image> sample() {
+    return Image::createWithPixels(
+        2, 2, {255, 0, 0, 255, 0, 128, 0, 128, 0, 0, 0, 0, 255, 255, 255, 255}, true);
+  }
+  std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ImageSaveTest, SavedPngKeepsColoursAndAlpha) {
+  std::string path = (folder_ / "shot.png").string();
+  ASSERT_TRUE(sample()->saveToFile(path));
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  RefPtr<Image> back = Image::createFromFile(path);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->getWidth(), 2);
+  // Saved straight (green 255 at alpha 128), loaded premultiplied again.
+  EXPECT_EQ(back->getPixel(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(back->getPixel(1, 0), 0x00800080u);
+  EXPECT_EQ(back->getPixel(0, 1), 0x00000000u);
+  EXPECT_EQ(back->getPixel(1, 1), 0xFFFFFFFFu);
+}
+
+TEST_F(ImageSaveTest, FailedSaveReportsFailureAndKeepsTheOldFile) {
+  fs::path path = folder_ / "Image_Save.png";
+  { std::ofstream(path) << "old picture"; }
+  // The temporary file cannot be made (a folder holds its name): nothing may touch the old file.
+  fs::create_directory(path.string() + ".tmp");
+  EXPECT_FALSE(sample()->saveToFile(path.string()));
+  EXPECT_EQ(read(path), "old picture");
+  fs::remove(path.string() + ".tmp");
+
+  // A target that cannot be replaced (a folder) fails and leaves no temporary file behind.
+  fs::path folderTarget = folder_ / "taken";
+  fs::create_directory(folderTarget);
+  { std::ofstream(folderTarget / "inside") << "x"; }
+  EXPECT_FALSE(sample()->saveToFile(folderTarget.string()));
+  EXPECT_TRUE(fs::is_directory(folderTarget));
+  EXPECT_FALSE(fs::exists(folderTarget.string() + ".tmp"));
+
+  // A missing folder fails too.
+  EXPECT_FALSE(sample()->saveToFile((folder_ / "no" / "such.png").string()));
+}
+
+TEST_F(ImageSaveTest, UndecodableFilesGiveNull) {
+  fs::path junk = folder_ / "junk.png";
+  { std::ofstream(junk) << "not a picture"; }
+  std::string error;
+  EXPECT_FALSE(Image::createFromFile(junk.string(), &error));
+  EXPECT_NE(error.find("junk.png"), std::string::npos);
+  EXPECT_FALSE(Image::createFromFile((folder_ / "missing.png").string(), &error));
+  EXPECT_NE(error.find("missing.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stagekit
