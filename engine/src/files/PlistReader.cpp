@@ -194,7 +194,7 @@ bool PlistReader::parse(std::string_view document, Value& root, std::string& err
   pugi::xml_document xml;
   pugi::xml_parse_result parsed =
       xml.load_buffer(document.data(), document.size(),
-                      pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+                      pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
   if (!parsed) {
     error = std::string("XML error at byte ") + std::to_string(parsed.offset) + ": " +
             parsed.description();
