@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "stagekit/FontLibrary.h"
+#include "stagekit/Log.h"
+
+namespace stagekit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pixels with any coverage.
+int inkedPixels(const RasterizedText& raster) {
+  int count = 0;
+  for (std::size_t i = 3; i < raster.pixels.size(); i += 4) count += raster.pixels[i] > 0;
+  return count;
+}
+
+class FontLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("sk-fonts-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "fontmap.txt")
+        << "# family | face | fallbacks\n"
+           "Babycakes|/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\n"
+           "Cars | /usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf | "
+           "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc\n"
+           "Broken|missing-font.ttf\n"
+           "no bar on this line\n"
+           "*|/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  fs::path folder_;
+};
+
+TEST(FontMapParse, ReadsFamiliesFilesCommentsAndBadLines) {
+  int bad = 0;
+  FontMap map = parseFontMap(
+      "A|a.ttf|/abs/b.ttf  # comment\n\n# only a comment\n B C | c.ttf \nnobar\n|x.ttf\nE|\n",
+      "/fonts/", &bad);
+  EXPECT_EQ(map.size(), 2u);
+  EXPECT_EQ(map["A"], (std::vector<std::string>{"/fonts/a.ttf", "/abs/b.ttf"}));
+  EXPECT_EQ(map["B C"], (std::vector<std::string>{"/fonts/c.ttf"}));
+  EXPECT_EQ(bad, 3);
+}
+
+TEST_F(FontLibraryTest, EveryScriptTheGameShowsRenders) {
+  FontLibrary fonts((folder_ / "fontmap.txt").string());
+  struct Case {
+    const char* script;
+    const char* text;
+  } cases[] = {
+      {"Latin", "Score 120"},      {"Cyrillic", "Привет"}, {"CJK", "你好世界"},
+      {"Hangul", "안녕하세요"},    {"Arabic", "مرحبا"},    {"Devanagari", "नमस्ते"},
+      {"mixed", "Level 2 — 레벨"},
+  };
+  for (const Case& c : cases) {
+    for (const char* family : {"Cars", "Babycakes", "Unlisted Family"}) {
+      RasterizedText raster;
+      ASSERT_TRUE(fonts.rasterize(c.text, family, 30, raster)) << c.script << " " << family;
+      EXPECT_GT(raster.width, 10) << c.script << " " << family;
+      EXPECT_GT(raster.height, 10) << c.script << " " << family;
+      EXPECT_GT(inkedPixels(raster), 20) << c.script << " " << family;
+    }
+  }
+}
+
+TEST_F(FontLibraryTest, LinesStackFromTheTopAndCentre) {
+  FontLibrary fonts((folder_ / "fontmap.txt").string());
+  RasterizedText one, two;
+  ASSERT_TRUE(fonts.rasterize("WWWWWW", "Cars", 20, one));
+  ASSERT_TRUE(fonts.rasterize("WWWWWW\ni", "Cars", 20, two));
+  EXPECT_EQ(two.width, one.width);
+  EXPECT_GE(two.height, 2 * one.height - 2);
+  // The short second line sits in the middle: no ink in its row near either edge.
+  int row = two.height - one.height / 2;
+  int inkLeft = 0, inkRight = 0;
+  for (int x = 0; x < two.width / 4; ++x) {
+    inkLeft += two.pixels[(row * two.width + x) * 4 + 3] > 0;
+    inkRight += two.pixels[(row * two.width + two.width - 1 - x) * 4 + 3] > 0;
+  }
+  EXPECT_EQ(inkLeft, 0);
+  EXPECT_EQ(inkRight, 0);
+  RasterizedText empty;
+  EXPECT_TRUE(fonts.rasterize("", "Cars", 20, empty));
+  EXPECT_EQ(empty.width, 0);
+}
+
+TEST_F(FontLibraryTest, MissingTableOrFontFallsBackToSystemFonts) {
+  std::vector<std::string> errors;
+  LogSink former = setLogSink([&](LogLevel level, std::string_view, std::string_view message) {
+    if (level == LogLevel::ERROR) errors.emplace_back(message);
+  });
+  {
+    FontLibrary fonts((folder_ / "no-such-table.txt").string());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no-such-table.txt"), std::string::npos);
+    RasterizedText raster;
+    EXPECT_TRUE(fonts.rasterize("Hello", "Babycakes", 24, raster));
+    EXPECT_GT(inkedPixels(raster), 20);
+  }
+  {
+    FontLibrary fonts((folder_ / "fontmap.txt").string());
+    RasterizedText raster;
+    EXPECT_TRUE(fonts.rasterize("Hello", "Broken", 24, raster));  // the system fonts stand in
+    EXPECT_GT(inkedPixels(raster), 20);
+  }
+  setLogSink(former);
+}
+
+}  // namespace
+}  // namespace stagekit
