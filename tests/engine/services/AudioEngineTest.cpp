@@ -1,6 +1,8 @@
 // The mixer's effect ids, channel pool and sound loading, on SDL's dummy audio driver.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -44,6 +46,9 @@ void writeWav(const std::string& path) {
 
 class MixerAudioEngineTest : public stagekit::test::ServicesTest {
  protected:
+  // The dummy driver plays in silence on any machine; an explicit choice of driver stands.
+  static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+
   void SetUp() override {
     services.files().setSearchPaths({services.tempDir()});
     for (const char* name : {"setting button.mp3", "Happy (3).m4a", "Looking Left & Right (2).m4a",
