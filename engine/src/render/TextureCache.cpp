@@ -1,9 +1,7 @@
 #include "stagekit/TextureCache.h"
 
 #include "ResourcePath.h"
-#if __has_include("stagekit/Director.h")  // TEMP
 #include "stagekit/Director.h"
-#endif
 #include "stagekit/Log.h"
 
 namespace stagekit {
@@ -12,12 +10,8 @@ TextureCache::TextureCache(std::vector<std::string> searchFolders)
     : folders_(std::move(searchFolders)) {}
 
 TextureCache* TextureCache::getInstance() {
-#if __has_include("stagekit/Director.h")  // TEMP
   Director* director = Director::getInstance();
   return director ? dynamic_cast<TextureCache*>(director->getTextureSource()) : nullptr;
-#else
-  return nullptr;
-#endif
 }
 
 std::string TextureCache::fullPathForName(const std::string& nameOrPath) const {

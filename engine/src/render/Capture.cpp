@@ -1,0 +1,49 @@
+#include "stagekit/Capture.h"
+
+#include "stagekit/Director.h"
+#include "stagekit/FileUtils.h"
+#include "stagekit/Log.h"
+#include "stagekit/RenderTexture.h"
+#include "stagekit/Scene.h"
+
+namespace stagekit {
+
+RefPtr<Image> captureScene(const std::vector<Node*>& hidden) {
+  Director* director = Director::getInstance();
+  Scene* scene = director ? director->getRunningScene() : nullptr;
+  if (!scene) {
+    SK_LOGE("Capture", "no running scene to capture");
+    return nullptr;
+  }
+  Size size = director->getWinSize();
+  RefPtr<RenderTexture> canvas =
+      RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+  if (!canvas) return nullptr;
+
+  std::vector<bool> wasVisible;
+  wasVisible.reserve(hidden.size());
+  for (Node* node : hidden) {
+    wasVisible.push_back(node && node->isVisible());
+    if (node) node->setVisible(false);
+  }
+  canvas->begin();
+  if (Renderer* renderer = director->getRenderer()) {
+    scene->visit(*renderer, AffineTransform::IDENTITY);
+  }
+  canvas->end();
+  for (std::size_t i = 0; i < hidden.size(); ++i) {
+    if (hidden[i]) hidden[i]->setVisible(wasVisible[i]);
+  }
+  return canvas->newImage();
+}
+
+bool captureSceneToFile(const std::string& fileName, const std::vector<Node*>& hidden) {
+  RefPtr<Image> image = captureScene(hidden);
+  if (!image) return false;
+  std::string path = !fileName.empty() && fileName.front() == '/'
+                         ? fileName
+                         : FileUtils::getInstance()->getWritablePath() + fileName;
+  return image->saveToFile(path);
+}
+
+}  // namespace stagekit
