@@ -1,0 +1,91 @@
+// Hands input to listeners: touches by scene-graph priority, keys and accelerometer readings to
+// every listener that can hear them.
+//
+// Priority. Touch listeners are asked front-most node first: the order is the reverse of the
+// drawing order of the running scene (children by z then arrival, negative z behind the
+// parent); listeners of one node in the order they were added. A listener is skipped while it
+// is disabled, paused (its node's pause()), or its node is not running.
+//
+// Claiming. Began returns whether the listener claims the touch; only claimants get moved,
+// ended and cancelled for that touch id; a swallowing claimant stops the touch from reaching
+// listeners behind it, a non-swallowing one lets it go on. Several fingers are told apart by id.
+//
+// Safety. Listeners and nodes may be added or removed from inside a handler: a removed listener
+// hears nothing more, one added during a dispatch hears the next event. The listener and its
+// node are kept alive for each call.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "stagekit/Event.h"
+#include "stagekit/EventListener.h"
+#include "stagekit/Geometry.h"
+#include "stagekit/Ref.h"
+
+namespace stagekit {
+
+class Node;
+class Touch;
+
+class EventDispatcher {
+ public:
+  EventDispatcher() = default;
+  ~EventDispatcher();
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  // Binds a listener to a node (the dispatcher retains it). A listener can be added once.
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  void removeEventListener(EventListener* listener);
+  // Removes every listener bound to the node (and, when asked, to its subtree).
+  void removeEventListenersForTarget(Node* node, bool recursive = false);
+  void removeAllEventListeners();
+  // Pauses / resumes the listeners bound to the node now (what pause()/resume() do).
+  void pauseEventListenersForTarget(Node* node);
+  void resumeEventListenersForTarget(Node* node);
+  // Whether dispatching happens at all (the director turns it off during a fade).
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const { return enabled_; }
+
+  // Dispatches one touch phase for a finger, location in design points (view: window pixels).
+  void dispatchTouchBegan(int id, const Vec2& location, const Vec2& view);
+  void dispatchTouchMoved(int id, const Vec2& location, const Vec2& view);
+  void dispatchTouchEnded(int id, const Vec2& location, const Vec2& view);
+  void dispatchTouchCancelled(int id, const Vec2& location, const Vec2& view);
+  // Dispatches a key press or release to every keyboard listener that can hear it.
+  void dispatchKey(EventKeyboard::KeyCode code, bool pressed);
+  // Dispatches an accelerometer reading.
+  void dispatchAcceleration(const Acceleration& acceleration);
+
+  // Forgets every finger in contact (the claimants get cancelled when they can still hear).
+  void cancelAllTouches();
+
+  // Listeners registered (for tests).
+  std::size_t getListenerCount() const;
+  // Fingers in contact now.
+  std::size_t getActiveTouchCount() const { return touches_.size(); }
+
+ private:
+  struct ActiveTouch {
+    RefPtr<Touch> touch;
+    std::vector<RefPtr<EventListener>> claimants;  // in the order they claimed
+  };
+  bool canHear(const EventListener& listener) const;
+  // Touch listeners front-most first (fills `ordered_`).
+  void orderTouchListeners();
+  void collectDrawOrder(Node* node);
+  ActiveTouch* findTouch(int id);
+  void deliver(EventTouch::EventCode code, int id, const Vec2& location, const Vec2& view);
+  void compact();
+
+  std::vector<RefPtr<EventListener>> listeners_;
+  std::vector<ActiveTouch> touches_;
+  std::vector<EventListener*> ordered_;
+  std::vector<Node*> drawOrder_;
+  unsigned long nextOrder_ = 1;
+  int dispatchDepth_ = 0;
+  bool enabled_ = true;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,126 @@
+// Per-node timers: every frame, every N seconds, or once after a delay.
+//
+// Keys. A node holds at most one timer per operation. An operation is either a member function
+// `void Class::method(float dt)` named by SK_SCHEDULE_SELECTOR(Class::method), or a callable
+// registered under a string key; the key (selector or string) is what identifies the timer.
+// The per-frame update (Node::update) is a timer of its own.
+//
+// Rules.
+// - A periodic timer first fires one full period after it was scheduled (or after its delay),
+//   then every period; a long frame fires it once for each period it covered. Interval 0 means
+//   every frame, with the frame's dt.
+// - Scheduling an operation that is still pending changes only its period: its due time, its
+//   repeat count, the time it has counted and its callable stay. So a pending one-shot fires at
+//   the time it was first set for, and a periodic timer keeps its phase. Unscheduling first gives
+//   a fresh countdown; unscheduling what is not pending does nothing.
+// - A one-shot (or a timer's last repeat) is removed after its operation returns, so the
+//   operation cannot re-arm itself by scheduling its own key; it can unschedule and schedule.
+// - A node's timers count time only while the node is running (in the running scene) and not
+//   held by a pause, so a timer set while a screen is being created counts from when the screen
+//   starts running.
+// - Pause holds the timers a node has at that moment; a timer scheduled on a paused node that
+//   held no timers runs normally. Resume releases them.
+// - Each frame runs the per-frame updates first (in the order they were scheduled), then the
+//   other timers in the order they were made. A timer made during the timer pass starts counting
+//   on the next frame.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stagekit {
+
+class Ref;
+class Node;
+
+// A member operation taking the elapsed time in seconds.
+using SEL_SCHEDULE = void (Ref::*)(float);
+
+}  // namespace stagekit
+
+// Names a member operation `void Class::method(float)` as a timer key.
+#define SK_SCHEDULE_SELECTOR(_SELECTOR) static_cast<::stagekit::SEL_SCHEDULE>(&_SELECTOR)
+// Repeat count of a timer that runs until unscheduled.
+#define SK_REPEAT_FOREVER (UINT_MAX - 1)
+
+namespace stagekit {
+
+class Scheduler {
+ public:
+  Scheduler();
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Schedules (or re-periods) a member operation of `target`: first call after `delay` when it is
+  // above 0, else after `interval`; then `repeat` further calls (SK_REPEAT_FOREVER: endless).
+  void schedule(SEL_SCHEDULE selector, Node* target, float interval, unsigned repeat, float delay);
+  // The same for a callable under a string key.
+  void schedule(const std::function<void(float)>& callback, Node* target, float interval,
+                unsigned repeat, float delay, const std::string& key);
+  void unschedule(SEL_SCHEDULE selector, Node* target);
+  void unschedule(const std::string& key, Node* target);
+  bool isScheduled(SEL_SCHEDULE selector, const Node* target) const;
+  bool isScheduled(const std::string& key, const Node* target) const;
+
+  // Calls target->update(dt) every frame; a second call does nothing.
+  void scheduleUpdate(Node* target);
+  void unscheduleUpdate(Node* target);
+  bool isUpdateScheduled(const Node* target) const;
+
+  // Removes every timer of a target, its update included.
+  void unscheduleAllForTarget(Node* target);
+
+  // Holds / releases the timers a target has now.
+  void pauseTarget(Node* target);
+  void resumeTarget(Node* target);
+  // True when the target has timers and they are held.
+  bool isTargetPaused(const Node* target) const;
+
+  // Advances every active timer by dt seconds and calls what is due.
+  void update(float dt);
+
+  // Number of live timers (updates included), for tests.
+  std::size_t getTimerCount() const;
+
+ private:
+  struct Timer {
+    Node* target = nullptr;
+    SEL_SCHEDULE selector = nullptr;
+    std::string key;
+    std::function<void(float)> callback;
+    bool isUpdate = false;
+    double interval = 0;     // period after the first call
+    double due = 0;          // time to count before the next call
+    double elapsed = 0;      // time counted towards `due`
+    unsigned remaining = 0;  // calls left after the next one (SK_REPEAT_FOREVER: endless)
+    uint64_t id = 0;
+    bool dead = false;
+  };
+  struct PauseRecord {
+    const Node* target;
+    bool paused;
+  };
+
+  Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key);
+  const Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key) const;
+  void add(Timer timer);
+  void kill(Timer& timer);
+  bool isHeld(const Node* target) const;
+  PauseRecord* record(const Node* target);
+  void dropRecordIfUnused(const Node* target);
+  void runPass(std::vector<Timer>& timers, float dt);
+  void compact();
+
+  std::vector<Timer> updates_;
+  std::vector<Timer> timers_;
+  std::vector<PauseRecord> pauses_;
+  uint64_t nextId_ = 1;
+  int passDepth_ = 0;
+  bool needsCompact_ = false;
+};
+
+}  // namespace stagekit
