@@ -1,3 +1,40 @@
-int main() {
-  return 0;
+// The desktop executable: reads the command line, makes the game's application object and
+// hands both to the shell.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/CommandLine.h"
+#include "shell/DesktopShell.h"
+
+#ifdef SK_HAVE_GAME
+#include "AppDelegate.h"
+#include "core/Natives.h"
+#else
+#include "demo/DemoApplication.h"
+#endif
+
+int main(int argc, char** argv) {
+  std::string program = argc > 0 ? argv[0] : "desktop";
+  desktop::CommandLineResult parsed =
+      desktop::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (!parsed.ok) {
+    std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), parsed.error.c_str(),
+                 desktop::usageText(program).c_str());
+    return desktop::kExitUsage;
+  }
+  if (parsed.options.help) {
+    std::fputs(desktop::usageText(program).c_str(), stdout);
+    return desktop::kExitOk;
+  }
+
+  desktop::NativeTable natives;
+#ifdef SK_HAVE_GAME
+  natives.setFallback(runNativeFromCommandLine);
+  AppDelegate app;
+#else
+  desktop::DemoApplication app;
+#endif
+  desktop::DesktopShell shell(std::move(parsed.options), std::move(natives));
+  return shell.run(app);
 }

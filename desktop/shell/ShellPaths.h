@@ -1,0 +1,23 @@
+// Where the shell finds the asset pack and puts its screenshots.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// The folder holding the running executable, with a trailing '/' ("" when unknown).
+std::string executableFolder();
+
+// The asset-pack folders to search, in order, each with a trailing '/': the Resources/ folder
+// beside the executable, then the build's own pack; only those that exist, without repeats.
+std::vector<std::string> resourceSearchPaths(const std::string& executableFolder,
+                                             const std::string& builtInResources);
+
+// The folder a path's file lives in, with a trailing '/' ("" for a bare name).
+std::string folderOf(const std::string& path);
+
+// The first "screenshot-NNN.png" (from 001) not yet in `folder` (which ends with '/').
+std::string nextScreenshotPath(const std::string& folder);
+
+}  // namespace desktop

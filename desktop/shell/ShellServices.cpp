@@ -1,0 +1,46 @@
+#include "shell/ShellServices.h"
+
+#include "shell/ShellPaths.h"
+#include "stagekit/AudioEngine.h"
+#include "stagekit/Log.h"
+#include "stagekit/UserDefault.h"
+
+#ifndef SK_RESOURCES_DIR
+#define SK_RESOURCES_DIR ""
+#endif
+
+namespace desktop {
+
+ShellServices::ShellServices(const ShellOptions& options) {
+  std::vector<std::string> paths = resourceSearchPaths(executableFolder(), SK_RESOURCES_DIR);
+  if (paths.empty()) {
+    SK_LOGE("shell", "no asset pack found beside the executable nor at %s", SK_RESOURCES_DIR);
+  }
+  files_.setSearchPaths(paths);
+  if (!options.dataDir.empty()) files_.setWritablePath(options.dataDir);
+  stagekit::FileUtils::setInstance(&files_);
+  SK_LOGI("shell", "writable folder %s", files_.getWritablePath().c_str());
+
+  if (!options.language.empty()) device_.setLanguageOverride(options.language);
+  device_.setHeadless(options.headless);
+  stagekit::Device::setInstance(&device_);
+
+  store_ = std::make_unique<stagekit::SqliteUserDefault>(files_.getWritablePath() +
+                                                         stagekit::SqliteUserDefault::kFileName);
+  stagekit::UserDefault::setInstance(store_.get());
+
+  audio_ = std::make_unique<stagekit::MixerAudioEngine>();
+  stagekit::AudioEngine::setInstance(audio_.get());
+
+  stagekit::HostBridge::setInstance(&bridge_);
+}
+
+ShellServices::~ShellServices() {
+  stagekit::HostBridge::setInstance(nullptr);
+  stagekit::AudioEngine::setInstance(nullptr);
+  stagekit::UserDefault::setInstance(nullptr);
+  stagekit::Device::setInstance(nullptr);
+  stagekit::FileUtils::setInstance(nullptr);
+}
+
+}  // namespace desktop

@@ -1,0 +1,38 @@
+// The platform services the desktop shell hosts for the game: files (the asset pack's search
+// paths and the writable folder), the device (language, message boxes), the key-value store,
+// audio and the host bridge. Made and installed together before the game launches, removed
+// together when the run ends.
+#pragma once
+
+#include <memory>
+
+#include "shell/ShellOptions.h"
+#include "stagekit/DesktopDevice.h"
+#include "stagekit/FileUtils.h"
+#include "stagekit/HostBridge.h"
+#include "stagekit/MixerAudioEngine.h"
+#include "stagekit/SqliteUserDefault.h"
+
+namespace desktop {
+
+class ShellServices {
+ public:
+  // Installs every service; the audio device opens here (silently absent when it cannot).
+  explicit ShellServices(const ShellOptions& options);
+  // Uninstalls them (the engine falls back to its defaults).
+  ~ShellServices();
+  ShellServices(const ShellServices&) = delete;
+  ShellServices& operator=(const ShellServices&) = delete;
+
+  stagekit::FileUtils& files() { return files_; }
+  stagekit::DesktopDevice& device() { return device_; }
+
+ private:
+  stagekit::FileUtils files_;
+  stagekit::DesktopDevice device_;
+  std::unique_ptr<stagekit::SqliteUserDefault> store_;
+  std::unique_ptr<stagekit::MixerAudioEngine> audio_;
+  stagekit::DesktopHostBridge bridge_;
+};
+
+}  // namespace desktop
