@@ -1,0 +1,89 @@
+#include "menus/ScreenNavigation.h"
+
+#include <array>
+
+#include "stagekit/Director.h"
+#include "stagekit/Log.h"
+#include "stagekit/Scene.h"
+#include "stagekit/Transition.h"
+
+namespace {
+constexpr const char* kTag = "ScreenNavigation";
+
+using SceneFunction = stagekit::Scene* (*)();
+
+struct ScreenEntry {
+  Screen screen;
+  const char* name;
+  // The screen's scene(); null until the screen is built.
+  SceneFunction scene;
+};
+
+// The one table of screens the menus lead to. The work that builds a screen puts its scene
+// function here.
+constexpr std::array<ScreenEntry, 9> kScreens{{
+    {Screen::CareView, "CareView", nullptr},
+    {Screen::DoctoreView, "DoctoreView", nullptr},
+    {Screen::DressUp, "DressUp", nullptr},
+    {Screen::FallDown, "FallDown", nullptr},
+    {Screen::JumpingPig_Playarea, "JumpingPig_Playarea", nullptr},
+    {Screen::Bicycle_Playarea, "Bicycle_Playarea", nullptr},
+    {Screen::Bubblel_Shooter, "Bubblel_Shooter", nullptr},
+    {Screen::SumOn_Playarea, "SumOn_Playarea", nullptr},
+    {Screen::ShootTheJelly_Playarea, "ShootTheJelly_Playarea", nullptr},
+}};
+
+const ScreenEntry& entryOf(Screen screen) {
+  return kScreens[static_cast<std::size_t>(screen)];
+}
+
+// The table is indexed by the enumeration: each row must stand at its screen's place.
+constexpr bool tableInOrder() {
+  for (std::size_t i = 0; i < kScreens.size(); ++i) {
+    if (static_cast<std::size_t>(kScreens[i].screen) != i) return false;
+  }
+  return true;
+}
+static_assert(tableInOrder(), "kScreens rows must follow the order of Screen");
+
+}  // namespace
+
+bool miniGameScreen(int miniGameId, Screen& screen) {
+  if (miniGameId < 1 || miniGameId > 6) return false;
+  screen = static_cast<Screen>(static_cast<int>(Screen::FallDown) + miniGameId - 1);
+  return true;
+}
+
+const char* screenName(Screen screen) {
+  return entryOf(screen).name;
+}
+
+bool isScreenBuilt(Screen screen) {
+  return entryOf(screen).scene != nullptr;
+}
+
+stagekit::Scene* createScreenScene(Screen screen) {
+  const ScreenEntry& entry = entryOf(screen);
+  if (!entry.scene) {
+    SK_LOGW(kTag, "%s is not built yet", entry.name);
+    return nullptr;
+  }
+  stagekit::Scene* scene = entry.scene();
+  if (!scene) SK_LOGE(kTag, "the scene of %s could not be created", entry.name);
+  return scene;
+}
+
+bool replaceWithScreen(Screen screen, float fadeSeconds) {
+  stagekit::Scene* scene = createScreenScene(screen);
+  if (!scene) return false;
+  stagekit::Director::getInstance()->replaceScene(
+      stagekit::TransitionFade::create(fadeSeconds, scene));
+  return true;
+}
+
+bool pushScreen(Screen screen) {
+  stagekit::Scene* scene = createScreenScene(screen);
+  if (!scene) return false;
+  stagekit::Director::getInstance()->pushScene(scene);
+  return true;
+}

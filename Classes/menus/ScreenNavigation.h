@@ -1,0 +1,44 @@
+// The screens that the menus lead to and that later work builds: the three care activities and
+// the six mini-games. One table (ScreenNavigation.cpp) names each screen with the function that
+// makes its scene; a screen whose entry has no function yet is not built, and every step to it
+// logs so and does nothing else.
+#pragma once
+
+namespace stagekit {
+class Scene;
+}
+
+enum class Screen {
+  // The care activities, opened by the activity picker's cards.
+  CareView,
+  DoctoreView,
+  DressUp,
+  // The mini-games, in MiniGameId order 1 to 6.
+  FallDown,
+  JumpingPig_Playarea,
+  Bicycle_Playarea,
+  Bubblel_Shooter,
+  SumOn_Playarea,
+  ShootTheJelly_Playarea,
+};
+
+// The screen of MiniGameId 1 to 6; false outside that range.
+bool miniGameScreen(int miniGameId, Screen& screen);
+
+// The screen's class name, for logs.
+const char* screenName(Screen screen);
+
+// True when the table has a scene function for the screen.
+bool isScreenBuilt(Screen screen);
+
+// A new scene of the screen; null (with one log line) when the screen is not built yet or its
+// scene cannot be made.
+stagekit::Scene* createScreenScene(Screen screen);
+
+// Replaces the running scene with the screen through a fade of `seconds`. False, with nothing
+// changed, when the scene cannot be made.
+bool replaceWithScreen(Screen screen, float fadeSeconds);
+
+// Pushes the screen's scene over the running one. False, with nothing changed, when the scene
+// cannot be made.
+bool pushScreen(Screen screen);

@@ -1,0 +1,149 @@
+#include "menus/ShopScreen.h"
+
+#include <string>
+
+#include "core/Globals.h"
+#include "menus/CoinWallet.h"
+#include "menus/MenuItemLook.h"
+#include "menus/ShopScreen2.h"
+#include "menus/ShopScreenLayout.h"
+#include "rig/ScreenFactors.h"
+#include "stagekit/AudioEngine.h"
+#include "stagekit/EventDispatcher.h"
+#include "stagekit/EventListener.h"
+#include "stagekit/Label.h"
+#include "stagekit/Log.h"
+#include "stagekit/Menu.h"
+#include "stagekit/Sprite.h"
+
+using namespace stagekit;
+namespace L = ShopLayout;
+
+namespace {
+constexpr const char* kTag = "ShopScreen";
+}
+
+bool ShopScreen::init() {
+  if (!Layer::init()) return false;
+  const rig::ScreenFactors f = rig::ScreenFactors::current();
+  const Vec2 centre = f.point(L::kCentre.x, L::kCentre.y);
+
+  // The backdrop covers the window: no touch reaches the host while the shop is in place.
+  shopBackdropItem = MenuItemImage::create(L::kBackdropPicture, L::kBackdropPicture,
+                                           [this](Ref* sender) { bg(sender); });
+  shopBackdropItem->setScale(f.SX, f.SY);
+  shopBackdropMenu = Menu::createWithItem(shopBackdropItem);
+  shopBackdropMenu->setPosition(centre);
+  addChild(shopBackdropMenu, L::kBackdropZ);
+
+  shopBoard = Sprite::create(L::kBoardPicture);
+  shopBoard->setPosition(centre);
+  shopBoard->setScale(f.SX, f.SY);
+  addChild(shopBoard, L::kBoardZ);
+
+  for (int tool = CoinWallet::kFirstTool; tool <= CoinWallet::kLastTool; ++tool) {
+    const auto n = static_cast<std::size_t>(tool);
+    const std::string picture = L::kToolPicturePrefix + std::to_string(tool) + ".png";
+    MenuItemImage* button =
+        MenuItemImage::create(picture, picture, [this](Ref* sender) { ShopTool(sender); });
+    button->setScale(f.SX, f.SY);
+    button->setTag(tool);
+    toolButtons[n] = button;
+    toolMenus[n] = Menu::createWithItem(button);
+    addChild(toolMenus[n], L::kToolZ);
+
+    priceBadges[n] = Sprite::create(CoinWallet::priceBadgeOf(tool));
+    priceBadges[n]->setPosition(L::kPriceBadgeOnTool);
+    button->addChild(priceBadges[n], L::kPriceBadgeZ);
+
+    ownedTicks[n] = Sprite::create(L::kTickPicture);
+    ownedTicks[n]->setPosition(L::kTickOnTool);
+    ownedTicks[n]->setVisible(false);
+    button->addChild(ownedTicks[n], L::kTickZ);
+
+    const Vec2 place = L::kToolPositions[n];
+    toolMenus[n]->setPosition(f.point(place.x, place.y));
+  }
+
+  shopCoinBoard = Sprite::create(L::kCoinBoardPicture);
+  shopCoinBoard->setPosition(f.point(L::kCoinBoardPosition.x, L::kCoinBoardPosition.y));
+  shopCoinBoard->setScale(f.SX, f.SY);
+  addChild(shopCoinBoard, L::kCoinBoardZ);
+  shopCoinLabel =
+      Label::createWithSystemFont(std::to_string(totalGameCoin), L::kFont, L::kCoinLabelSize,
+                                  Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+  shopCoinLabel->setColor(L::kCoinLabelColor);
+  shopCoinLabel->setPosition(L::kCoinLabelOnBoard);
+  shopCoinBoard->addChild(shopCoinLabel, L::kCoinLabelZ);
+
+  shopCloseButton = MenuItemImage::create(L::kClosePicture, L::kClosePicture,
+                                          [this](Ref* sender) { close(sender); });
+  shopCloseButton->setScale(f.S);
+  shopCloseMenu = Menu::createWithItem(shopCloseButton);
+  shopCloseMenu->setPosition(f.point(L::kClosePosition.x, L::kClosePosition.y));
+  addChild(shopCloseMenu, L::kCloseZ);
+
+  schedule(SK_SCHEDULE_SELECTOR(ShopScreen::chechInapp));
+  schedule(SK_SCHEDULE_SELECTOR(ShopScreen::UpdateCoin));
+
+  shopKeyListener = EventListenerKeyboard::create();
+  shopKeyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
+    onKeyReleased(code, event);
+  };
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(shopKeyListener, this);
+  shopKeyListener->setEnabled(false);
+  scheduleOnce(SK_SCHEDULE_SELECTOR(ShopScreen::EnableKeyBack), L::kBackKeyDelay);
+  return true;
+}
+
+void ShopScreen::onKeyReleased(EventKeyboard::KeyCode, Event*) {}
+
+void ShopScreen::ShopTool(Ref* sender) {
+  auto* button = dynamic_cast<Node*>(sender);
+  if (!button) return;
+  const int tool = button->getTag();
+  const int price = CoinWallet::priceOf(tool);
+  if (price == 0 || QORCoinInapp::IsCoinInapp(tool)) return;
+
+  AudioEngine::getInstance()->playEffect(L::kButtonSound);
+  if (totalGameCoin < price) {
+    ShopScreen2* popup = ShopScreen2::create();
+    if (!popup) {
+      SK_LOGE(kTag, "the not-enough-coins popup could not be created");
+      return;
+    }
+    addChild(popup, L::kNotEnoughCoinsZ);
+    return;
+  }
+  // The flag is on disk before the coins leave the balance.
+  const auto n = static_cast<std::size_t>(tool);
+  QORCoinInapp::PurchaseCoinInapp(tool);
+  setItemOpacity(toolButtons[n], L::kOwnedOpacity);
+  priceBadges[n]->setScale(0);
+  CoinWallet::spend(price);
+}
+
+void ShopScreen::close(Ref*) {
+  AudioEngine::getInstance()->playEffect(L::kButtonSound);
+  setPosition(L::kParkedPosition);
+}
+
+void ShopScreen::bg(Ref*) {}
+
+void ShopScreen::chechInapp(float) {
+  for (int tool = CoinWallet::kFirstTool; tool <= CoinWallet::kLastTool; ++tool) {
+    if (!QORCoinInapp::IsCoinInapp(tool)) continue;
+    const auto n = static_cast<std::size_t>(tool);
+    setItemOpacity(toolButtons[n], L::kOwnedOpacity);
+    ownedTicks[n]->setVisible(true);
+    priceBadges[n]->setScale(0);
+  }
+}
+
+void ShopScreen::UpdateCoin(float) {
+  shopCoinLabel->setString(std::to_string(totalGameCoin));
+}
+
+void ShopScreen::EnableKeyBack(float) {
+  shopKeyListener->setEnabled(true);
+}
