@@ -1,0 +1,27 @@
+#include "core/FirstLaunch.h"
+
+#include "core/LaunchDate.h"
+#include "core/PersistentKeys.h"
+#include "stagekit/Log.h"
+
+namespace {
+constexpr const char* kTag = "FirstLaunch";
+constexpr int kMiniGameCount = 6;
+}  // namespace
+
+void writeFirstLaunchValues(const stagekit::LocalDateTime& today) {
+  PersistentKeys::TotalCoinsInGame.write(0);
+  for (int n = 1; n <= kMiniGameCount; ++n) PersistentKeys::RemainingMiniGameToPlay(n).write(0);
+  PersistentKeys::RemainingMinigameToPlay.writeWithoutFlush(kMiniGameCount);
+  PersistentKeys::flush();
+
+  const auto days = fiveDayWindow(today.day, today.month, today.year);
+  for (int day : days) {
+    PersistentKeys::isRewardsOpenToday(day).writeWithoutFlush(false);
+    SK_LOGD(kTag, "Date Log %d", day);
+  }
+  PersistentKeys::LastDate.write(days.back());
+  SK_LOGD(kTag, "Last Date %d", PersistentKeys::LastDate.read());
+
+  PersistentKeys::isGameLaunchFirstTime.write(true);
+}

@@ -1,0 +1,127 @@
+#include "core/QORActionEffects.h"
+
+#include <array>
+#include <vector>
+
+#include "core/ScreenScale.h"
+#include "stagekit/ActionEase.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/Director.h"
+#include "stagekit/Node.h"
+
+namespace {
+
+using namespace stagekit;
+
+// One jump of the shake, in design units from the start point. Jump 4 rises by one window
+// unit (H / 1024 points) whatever the orientation.
+struct ShakeStep {
+  float dx;
+  float dy;
+  bool windowUnitY = false;
+};
+
+constexpr std::array<ShakeStep, 16> kShakeSteps = {{
+    {+3, +3},
+    {0, -4},
+    {-5, 0},
+    {+3, 0, true},
+    {+3, +3},
+    {0, -5},
+    {-5, 0},
+    {+3, +3},
+    {0, -4},
+    {-5, 0},
+    {+3, +3},
+    {+3, +3},
+    {0, -4},
+    {-5, 0},
+    {+3, +3},
+    {0, 0},
+}};
+constexpr float kShakeStepSeconds = 0.03f;
+
+// 0.8 x S and 0.7 x S are formed in double precision, then used as floats.
+float times(double factor, float s) {
+  return static_cast<float>(factor * static_cast<double>(s));
+}
+
+Size windowSize() {
+  const Director* director = Director::getInstance();
+  return director ? director->getWinSize() : Size(kDesignWidth, kDesignHeight);
+}
+
+FiniteTimeAction* easedMove(ActionEffects effect, float duration, const Vec2& target) {
+  MoveTo* move = MoveTo::create(duration, target);
+  switch (effect) {
+    case MoveInFromTop:
+    case MoveInFromBottom:
+    case MoveInFromLeft:
+      return EaseBackOut::create(move);
+    case BounceInFromRight:
+      return EaseBounceOut::create(move);
+    default:
+      return EaseBackIn::create(move);
+  }
+}
+
+}  // namespace
+
+void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
+                                      ActionEffects effect) {
+  if (!sprite || effect < MoveInFromTop || effect > Squash) return;
+  const Size window = windowSize();
+  const ScreenScale scale = ScreenScale::forWindow(window);
+  const float w = window.width;
+  const float h = window.height;
+  const Vec2 start = sprite->getPosition();
+
+  std::vector<FiniteTimeAction*> steps;
+  switch (effect) {
+    case MoveInFromTop:
+    case MoveInFromBottom:
+    case MoveInFromLeft:
+    case BounceInFromRight: {
+      const Vec2 offset = effect == MoveInFromTop      ? Vec2(0, h)
+                          : effect == MoveInFromBottom ? Vec2(0, -h)
+                          : effect == MoveInFromLeft   ? Vec2(-w, 0)
+                                                       : Vec2(w, 0);
+      sprite->setPosition(start + offset);
+      steps = {DelayTime::create(delay), easedMove(effect, duration, start)};
+      break;
+    }
+    case MoveOutToTop:
+    case MoveOutToBottom:
+    case MoveOutToLeft:
+    case MoveOutToRight: {
+      const Vec2 offset = effect == MoveOutToTop      ? Vec2(0, h)
+                          : effect == MoveOutToBottom ? Vec2(0, -h)
+                          : effect == MoveOutToLeft   ? Vec2(-w, 0)
+                                                      : Vec2(w, 0);
+      steps = {DelayTime::create(delay), easedMove(effect, duration, start + offset)};
+      break;
+    }
+    case PressPulse:
+      steps = {DelayTime::create(delay), ScaleTo::create(duration, times(0.8, scale.s)),
+               ScaleTo::create(duration, scale.s)};
+      break;
+    case Shake:
+      steps.push_back(DelayTime::create(delay));
+      for (const ShakeStep& step : kShakeSteps) {
+        const float dy = step.windowUnitY ? h / kDesignHeight : step.dy * scale.sy;
+        steps.push_back(
+            MoveTo::create(kShakeStepSeconds, Vec2(start.x + step.dx * scale.sx, start.y + dy)));
+      }
+      break;
+    case Squash:
+      steps = {ScaleTo::create(duration, times(0.7, scale.s), times(0.8, scale.s)),
+               ScaleTo::create(duration, times(0.8, scale.s), times(0.7, scale.s)),
+               ScaleTo::create(duration, times(0.8, scale.s), times(0.8, scale.s))};
+      break;
+  }
+  sprite->runAction(Sequence::createWithVector(steps));
+}
+
+void QORActionEffects::QOREntryAction(Node* sprite, float duration, ActionEffects effect) {
+  QOREntryAction(sprite, duration, 0.0f, effect);
+}

@@ -1,0 +1,13 @@
+// What the game adds to every replace, push and pop of a scene, through the director's one
+// switch hook: the banner-room ratios, and the per-frame run of the natives' queued work on
+// the scene that comes to run.
+#pragma once
+
+#include "stagekit/Director.h"
+
+// The switch hook the launch step installs.
+void onSceneSwitch(stagekit::SceneSwitch kind, stagekit::Scene* outgoing,
+                   stagekit::Scene* incoming);
+
+// Installs onSceneSwitch as the director's switch hook.
+void installSceneSwitchAdditions(stagekit::Director& director);

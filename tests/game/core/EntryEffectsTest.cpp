@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CoreFixture.h"
+#include "core/QORActionEffects.h"
+#include "stagekit/Scene.h"
+#include "stagekit/Sprite.h"
+
+namespace {
+
+using stagekit::Vec2;
+
+class EntryEffectsTest : public coretest::CoreTest {
+ protected:
+  EntryEffectsTest() {
+    director->setDesignResolutionSize(768, 1024, stagekit::ResolutionPolicy::EXACT_FIT);
+    scene = stagekit::Scene::create();
+    sprite = stagekit::Sprite::create("button.png");
+    sprite->setPosition(100, 200);
+    scene->addChild(sprite);
+    director->runWithScene(scene);
+  }
+  void expectAt(const Vec2& point, const char* when) {
+    EXPECT_NEAR(sprite->getPositionX(), point.x, 0.01) << when;
+    EXPECT_NEAR(sprite->getPositionY(), point.y, 0.01) << when;
+  }
+  stagekit::Scene* scene = nullptr;
+  stagekit::Sprite* sprite = nullptr;
+};
+
+TEST_F(EntryEffectsTest, ShakeVisitsItsSixteenPointsAndIgnoresTheDuration) {
+  QORActionEffects::QOREntryAction(sprite, 0.5f, Shake);
+  const std::vector<Vec2> points = {{103, 203}, {100, 196}, {95, 200},  {103, 201},
+                                    {103, 203}, {100, 195}, {95, 200},  {103, 203},
+                                    {100, 196}, {95, 200},  {103, 203}, {103, 203},
+                                    {100, 196}, {95, 200},  {103, 203}, {100, 200}};
+  // Steps of exactly one shake move (0.03 s) land on each point in turn.
+  for (size_t i = 0; i < points.size(); ++i) {
+    director->step(0.03f);
+    expectAt(points[i], ("after move " + std::to_string(i + 1)).c_str());
+  }
+  director->step(0.03f);
+  EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << "over 0.48 s after the call";
+}
+
+TEST_F(EntryEffectsTest, SquashStartsAtOnceFromTheScaleItMeetsAndStaysAtPointEight) {
+  QORActionEffects::QOREntryAction(sprite, 0.2f, 0.1f, Squash);
+  sprite->setScale(0.0f);  // the caller hides it right after the call
+  advanceSeconds(0.1);
+  EXPECT_NEAR(sprite->getScaleX(), 0.35f, 0.02f);
+  EXPECT_NEAR(sprite->getScaleY(), 0.40f, 0.02f);
+  advanceSeconds(0.1);
+  EXPECT_NEAR(sprite->getScaleX(), 0.7f, 1e-3f);
+  EXPECT_NEAR(sprite->getScaleY(), 0.8f, 1e-3f);
+  advanceSeconds(0.2);
+  EXPECT_NEAR(sprite->getScaleX(), 0.8f, 1e-3f);
+  EXPECT_NEAR(sprite->getScaleY(), 0.7f, 1e-3f);
+  advanceSeconds(0.2);
+  EXPECT_FLOAT_EQ(sprite->getScaleX(), 0.8f);
+  EXPECT_FLOAT_EQ(sprite->getScaleY(), 0.8f);
+  advanceFrames(1);
+  EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << "lasts 0.6 s";
+}
+
+TEST_F(EntryEffectsTest, PressPulseShrinksAndGrowsBack) {
+  QORActionEffects::QOREntryAction(sprite, 0.1f, 0.0f, PressPulse);
+  advanceSeconds(0.1);
+  EXPECT_NEAR(sprite->getScale(), 0.8f, 1e-3f);
+  advanceSeconds(0.1);
+  EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
+}
+
+struct MoveCase {
+  ActionEffects effect;
+  Vec2 atOnce;  // where the sprite stands right after the call
+  Vec2 end;     // where it ends
+};
+
+class MoveEffectTest : public EntryEffectsTest, public testing::WithParamInterface<MoveCase> {};
+
+// Move-ins wait outside the window during the delay and come back; move-outs wait in place
+// and end one window away, still visible and still a child.
+TEST_P(MoveEffectTest, WaitsTheDelayThenMoves) {
+  const MoveCase& c = GetParam();
+  QORActionEffects::QOREntryAction(sprite, 0.5f, 1.0f, c.effect);
+  expectAt(c.atOnce, "at the call");
+  advanceSeconds(0.95);
+  expectAt(c.atOnce, "during the delay");
+  advanceSeconds(0.6);
+  expectAt(c.end, "at the end");
+  EXPECT_TRUE(sprite->isVisible());
+  EXPECT_EQ(sprite->getParent(), scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, MoveEffectTest,
+                         testing::Values(MoveCase{MoveInFromTop, {100, 1224}, {100, 200}},
+                                         MoveCase{MoveInFromBottom, {100, -824}, {100, 200}},
+                                         MoveCase{MoveInFromLeft, {-668, 200}, {100, 200}},
+                                         MoveCase{BounceInFromRight, {868, 200}, {100, 200}},
+                                         MoveCase{MoveOutToTop, {100, 200}, {100, 1224}},
+                                         MoveCase{MoveOutToBottom, {100, 200}, {100, -824}},
+                                         MoveCase{MoveOutToLeft, {100, 200}, {-668, 200}},
+                                         MoveCase{MoveOutToRight, {100, 200}, {868, 200}}));
+
+TEST_F(EntryEffectsTest, TheThreeArgumentFormHasNoDelay) {
+  QORActionEffects::QOREntryAction(sprite, 0.5f, MoveOutToLeft);
+  advanceSeconds(0.5);
+  expectAt({-668, 200}, "after the duration");
+}
+
+TEST_F(EntryEffectsTest, ValuesOutsideTheTableStartNothing) {
+  for (int value : {11, -1, 1000}) {
+    QORActionEffects::QOREntryAction(sprite, 0.5f, 0.0f, static_cast<ActionEffects>(value));
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << value;
+    expectAt({100, 200}, "unchanged");
+    EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
+  }
+}
+
+TEST_F(EntryEffectsTest, ASecondEffectRunsBesideTheFirst) {
+  QORActionEffects::QOREntryAction(sprite, 0.5f, Shake);
+  QORActionEffects::QOREntryAction(sprite, 0.1f, PressPulse);
+  EXPECT_EQ(sprite->getNumberOfRunningActions(), 2u);
+}
+
+}  // namespace

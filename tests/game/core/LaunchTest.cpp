@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "CoreFixture.h"
+#include "core/Globals.h"
+#include "stagekit/Scene.h"
+
+namespace {
+
+using coretest::CoreTest;
+
+class LaunchTest : public CoreTest {
+ protected:
+  void launch() { ASSERT_TRUE(app.applicationDidFinishLaunching()); }
+  AppDelegate app;
+};
+
+struct FirstLaunchCase {
+  int day;
+  int month;  // 0 January
+  int year;
+  std::array<int, 5> window;
+};
+
+class FirstLaunchTest : public LaunchTest, public testing::WithParamInterface<FirstLaunchCase> {};
+
+// The whole first-launch block, in order, with its flushes; the done-flag comes last so a run
+// stopped half-way repeats the block.
+TEST_P(FirstLaunchTest, WritesTheBlockInOrderWithTheDoneFlagLast) {
+  const FirstLaunchCase& c = GetParam();
+  date.set(stagekit::LocalDateTime{c.year, c.month, c.day});
+  launch();
+  std::vector<std::string> expected = {"set TotalCoinsInGame=0", "flush"};
+  for (int n = 1; n <= 6; ++n) {
+    expected.push_back("set RemainingMiniGameToPlay_" + std::to_string(n) + "=0");
+    expected.push_back("flush");
+  }
+  expected.push_back("set RemainingMinigameToPlay=6");
+  expected.push_back("flush");
+  for (int d : c.window)
+    expected.push_back("set isRewardsOpenToday" + std::to_string(d) + "=false");
+  expected.push_back("set LastDate=" + std::to_string(c.window.back()));
+  expected.push_back("flush");
+  expected.push_back("set isGameLaunchFirstTime=true");
+  expected.push_back("flush");
+  // Then every launch's scene-scale keys.
+  for (const char* line : {"set AdScaleRatio=1", "flush", "set Scale_Ratio=1", "flush",
+                           "set Ad_Gravity_Bottom=true", "flush"}) {
+    expected.push_back(line);
+  }
+  EXPECT_EQ(store.log(), expected);
+  for (int d : c.window) EXPECT_TRUE(logged("Date Log " + std::to_string(d)));
+  EXPECT_TRUE(logged("Last Date " + std::to_string(c.window.back())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, FirstLaunchTest,
+                         testing::Values(FirstLaunchCase{10, 4, 2023, {10, 11, 12, 13, 14}},
+                                         FirstLaunchCase{29, 3, 2023, {29, 30, 1, 2, 3}},
+                                         FirstLaunchCase{31, 0, 2023, {31, 1, 2, 3, 4}},
+                                         FirstLaunchCase{27, 1, 2023, {27, 28, 1, 2, 3}},
+                                         FirstLaunchCase{27, 1, 2000, {27, 28, 29, 1, 2}},
+                                         FirstLaunchCase{27, 1, 1900, {27, 28, 1, 2, 3}}));
+
+TEST_F(LaunchTest, LaterLaunchesSkipTheBlockButRewriteTheSceneScaleKeys) {
+  store.setBoolForKey("isGameLaunchFirstTime", true);
+  store.setIntegerForKey("TotalCoinsInGame", 340);
+  store.setFloatForKey("Scale_Ratio", 0.5f);
+  store.clearLog();
+  launch();
+  const std::vector<std::string> expected = {"set AdScaleRatio=1",         "flush",
+                                             "set Scale_Ratio=1",          "flush",
+                                             "set Ad_Gravity_Bottom=true", "flush"};
+  EXPECT_EQ(store.log(), expected);
+  EXPECT_EQ(totalGameCoin, 340);
+}
+
+TEST_F(LaunchTest, ABlockStoppedHalfWayRunsAgain) {
+  // Coins and counters were written, the done-flag was not.
+  store.setIntegerForKey("TotalCoinsInGame", 0);
+  store.setIntegerForKey("RemainingMinigameToPlay", 6);
+  store.clearLog();
+  date.set(stagekit::LocalDateTime{2023, 4, 10});
+  launch();
+  EXPECT_EQ(store.writesOf("LastDate"), std::vector<std::string>{"set LastDate=14"});
+  EXPECT_TRUE(store.getBoolForKey("isGameLaunchFirstTime"));
+}
+
+struct LanguageCase {
+  const char* deviceCode;
+  bool chosen;
+  int storedId;
+  int reported;
+  int settled;
+};
+
+class LaunchLanguageTest : public LaunchTest, public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LaunchLanguageTest, ReportsBeforeFoldingEnglish) {
+  const LanguageCase& c = GetParam();
+  services.device().setLanguageCode(c.deviceCode);
+  store.setBoolForKey("IsLocalAppLanguage", c.chosen);
+  store.setIntegerForKey("MyMultiLanguageID", c.storedId);
+  launch();
+  EXPECT_EQ(bridge.calls().front(), "call_multilang(" + std::to_string(c.reported) + ")");
+  EXPECT_EQ(bridge.count("call_multilang(" + std::to_string(c.reported) + ")"), 1u);
+  EXPECT_EQ(LanguageID, c.settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LaunchLanguageTest,
+    testing::Values(LanguageCase{"en", false, 0, 13, 10},    // English device
+                    LanguageCase{"xx", false, 0, 13, 10},    // a code the table lacks
+                    LanguageCase{"fr", false, 54, 19, 19},   // no choice: the device
+                    LanguageCase{"en", true, 54, 54, 54},    // a stored choice wins
+                    LanguageCase{"fr", true, 13, 13, 10},    // a stored 13 is folded
+                    LanguageCase{"fr", true, 99, 19, 19}));  // out of the table: the device
+
+struct SurfaceCase {
+  float width;
+  float height;
+  bool iphone;
+};
+
+class SurfaceTest : public LaunchTest, public testing::WithParamInterface<SurfaceCase> {};
+
+TEST_P(SurfaceTest, SetsTheDeviceFlagsAndTheDesignSpace) {
+  director->setFrameSize(GetParam().width, GetParam().height);
+  launch();
+  EXPECT_EQ(iphone, GetParam().iphone);
+  EXPECT_FALSE(isIphone5);
+  EXPECT_TRUE(isIphonneeeee);
+  EXPECT_FLOAT_EQ(BtnScaleY, 0.8f);
+  EXPECT_EQ(director->getWinSize(), stagekit::Size(768, 1024));
+  EXPECT_FALSE(director->isDisplayStats());
+  EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+  ASSERT_NE(director->getRunningScene(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceTest,
+                         testing::Values(SurfaceCase{320, 480, true}, SurfaceCase{480, 320, true},
+                                         SurfaceCase{640, 960, false}, SurfaceCase{320, 568, false},
+                                         SurfaceCase{768, 1024, false},
+                                         SurfaceCase{1080, 1920, false}));
+
+TEST_F(LaunchTest, LoadsTheLocalisationTableOfThePack) {
+  launch();
+  EXPECT_FALSE(towerPositions.empty()) << "MultiLanguage.plist of the asset pack";
+}
+
+TEST_F(LaunchTest, AsksForTheSurfaceBits) {
+  app.initGLContextAttrs();
+  const stagekit::GLContextAttrs attrs = stagekit::Application::getGLContextAttrs();
+  EXPECT_EQ(attrs.redBits, 8);
+  EXPECT_EQ(attrs.greenBits, 8);
+  EXPECT_EQ(attrs.blueBits, 8);
+  EXPECT_EQ(attrs.alphaBits, 8);
+  EXPECT_EQ(attrs.depthBits, 24);
+  EXPECT_EQ(attrs.stencilBits, 8);
+}
+
+struct VolumeCase {
+  int music;
+  int effects;
+  float musicVolume;
+  float effectsVolume;
+};
+
+class ForegroundTest : public LaunchTest, public testing::WithParamInterface<VolumeCase> {};
+
+// Coming back restores the music with the sound switch on; the effects only when both the
+// sound switch and `effects` are on, so sound switched off stays off.
+TEST_P(ForegroundTest, RestoresVolumesByTheSoundSwitch) {
+  launch();
+  music = GetParam().music;
+  effects = GetParam().effects;
+  auto& audio = services.audio();
+  app.applicationDidEnterBackground();
+  EXPECT_TRUE(director->isPaused());
+  EXPECT_EQ(audio.getEffectsVolume(), 0.0f);
+  EXPECT_EQ(audio.getBackgroundMusicVolume(), 0.0f);
+  app.applicationWillEnterForeground();
+  EXPECT_FALSE(director->isPaused());
+  EXPECT_EQ(audio.getBackgroundMusicVolume(), GetParam().musicVolume);
+  EXPECT_EQ(audio.getEffectsVolume(), GetParam().effectsVolume);
+  EXPECT_EQ(music, GetParam().music) << "the sound switch survives the trip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ForegroundTest,
+                         testing::Values(VolumeCase{1, 1, 1.0f, 1.0f}, VolumeCase{0, 1, 0.0f, 0.0f},
+                                         VolumeCase{1, 0, 1.0f, 0.0f},
+                                         VolumeCase{0, 0, 0.0f, 0.0f}));
+
+TEST_F(LaunchTest, BackgroundPausesAndForegroundResumesEveryEffect) {
+  launch();
+  auto& audio = services.audio();
+  audio.clearCalls();
+  app.applicationDidEnterBackground();
+  app.applicationWillEnterForeground();
+  using Kind = stagekit::AudioCall::Kind;
+  std::vector<Kind> kinds;
+  for (const auto& call : audio.calls()) kinds.push_back(call.kind);
+  const std::vector<Kind> expected = {Kind::PAUSE_ALL,  Kind::EFFECTS_VOLUME, Kind::MUSIC_VOLUME,
+                                      Kind::RESUME_ALL, Kind::MUSIC_VOLUME,   Kind::EFFECTS_VOLUME};
+  EXPECT_EQ(kinds, expected);
+}
+
+}  // namespace
