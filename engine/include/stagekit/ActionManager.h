@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "stagekit/Action.h"
@@ -37,13 +38,21 @@ class ActionManager {
   void resumeTarget(Node* target);
   bool isTargetPaused(const Node* target) const;
 
-  // Steps every active action by dt; finished ones are stopped and dropped.
+  // Steps every active action by dt; finished ones are stopped and dropped. An action started
+  // during a frame first steps on the next frame.
   void update(float dt);
+  // Brackets one frame (the director calls these).
+  void beginFrame();
+  void endFrame() { inFrame_ = false; }
 
  private:
+  struct Slot {
+    RefPtr<Action> action;  // null: removed, compacted later
+    uint64_t bornFrame = 0;
+  };
   struct Entry {
-    Node* target = nullptr;
-    std::vector<RefPtr<Action>> actions;  // null slots are removed ones, compacted later
+    Node* target = nullptr;  // null: the entry is spent, compacted later
+    std::vector<Slot> actions;
     bool paused = false;
   };
   Entry* find(const Node* target);
@@ -52,6 +61,8 @@ class ActionManager {
   void compact();
 
   std::vector<Entry> entries_;
+  uint64_t frame_ = 0;
+  bool inFrame_ = false;
   bool updating_ = false;
   bool dirty_ = false;
 };

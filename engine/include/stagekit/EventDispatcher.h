@@ -22,6 +22,7 @@
 #include "stagekit/EventListener.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Ref.h"
+#include "stagekit/Touch.h"
 
 namespace stagekit {
 
@@ -72,8 +73,8 @@ class EventDispatcher {
     std::vector<RefPtr<EventListener>> claimants;  // in the order they claimed
   };
   bool canHear(const EventListener& listener) const;
-  // Touch listeners front-most first (fills `ordered_`).
-  void orderTouchListeners();
+  // Listeners of one type that can hear now, front-most node first.
+  std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type);
   void collectDrawOrder(Node* node);
   ActiveTouch* findTouch(int id);
   void deliver(EventTouch::EventCode code, int id, const Vec2& location, const Vec2& view);
@@ -81,7 +82,6 @@ class EventDispatcher {
 
   std::vector<RefPtr<EventListener>> listeners_;
   std::vector<ActiveTouch> touches_;
-  std::vector<EventListener*> ordered_;
   std::vector<Node*> drawOrder_;
   unsigned long nextOrder_ = 1;
   int dispatchDepth_ = 0;

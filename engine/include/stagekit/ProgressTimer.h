@@ -19,6 +19,7 @@ class ProgressTimer : public Node {
   enum class Type { RADIAL, BAR };
 
   static ProgressTimer* create(Sprite* sprite);
+  bool init(Sprite* sprite);
   bool initWithSprite(Sprite* sprite);
 
   void setType(Type type) { type_ = type; }

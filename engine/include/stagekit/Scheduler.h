@@ -21,8 +21,9 @@
 // - Pause holds the timers a node has at that moment; a timer scheduled on a paused node that
 //   held no timers runs normally. Resume releases them.
 // - Each frame runs the per-frame updates first (in the order they were scheduled), then the
-//   other timers in the order they were made. A timer made during the timer pass starts counting
-//   on the next frame.
+//   other timers in the order they were made. A timer made during a frame (in an input handler,
+//   an action's call-back or another timer) starts counting on the next frame; one made between
+//   frames counts from the next frame too.
 #pragma once
 
 #include <climits>
@@ -82,6 +83,9 @@ class Scheduler {
 
   // Advances every active timer by dt seconds and calls what is due.
   void update(float dt);
+  // Brackets one frame (the director calls these): timers made inside wait for the next frame.
+  void beginFrame();
+  void endFrame() { inFrame_ = false; }
 
   // Number of live timers (updates included), for tests.
   std::size_t getTimerCount() const;
@@ -98,6 +102,7 @@ class Scheduler {
     double elapsed = 0;      // time counted towards `due`
     unsigned remaining = 0;  // calls left after the next one (SK_REPEAT_FOREVER: endless)
     uint64_t id = 0;
+    uint64_t bornFrame = 0;  // frame during which it was made (0: between frames)
     bool dead = false;
   };
   struct PauseRecord {
@@ -119,6 +124,8 @@ class Scheduler {
   std::vector<Timer> timers_;
   std::vector<PauseRecord> pauses_;
   uint64_t nextId_ = 1;
+  uint64_t frame_ = 0;
+  bool inFrame_ = false;
   int passDepth_ = 0;
   bool needsCompact_ = false;
 };

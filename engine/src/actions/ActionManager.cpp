@@ -1,0 +1,177 @@
+#include "stagekit/ActionManager.h"
+
+#include <algorithm>
+
+#include "stagekit/Node.h"
+
+namespace stagekit {
+
+ActionManager::~ActionManager() {
+  for (Entry& entry : entries_) {
+    for (Slot& slot : entry.actions) {
+      if (slot.action) slot.action->stop();
+    }
+  }
+}
+
+ActionManager::Entry* ActionManager::find(const Node* target) {
+  if (!target) return nullptr;
+  for (Entry& entry : entries_) {
+    if (entry.target == target) return &entry;
+  }
+  return nullptr;
+}
+
+const ActionManager::Entry* ActionManager::find(const Node* target) const {
+  return const_cast<ActionManager*>(this)->find(target);
+}
+
+void ActionManager::beginFrame() {
+  ++frame_;
+  inFrame_ = true;
+}
+
+void ActionManager::addAction(Action* action, Node* target) {
+  if (!action || !target) return;
+  Entry* entry = find(target);
+  if (!entry) {
+    entries_.push_back(Entry{target, {}, false});
+    entry = &entries_.back();
+  }
+  RefPtr<Action> keep(action);
+  entry->actions.push_back(Slot{keep, inFrame_ ? frame_ : 0});
+  // Start values are taken now; find the entry again in case starting added actions.
+  action->startWithTarget(target);
+}
+
+void ActionManager::removeAt(Entry& entry, std::size_t index) {
+  RefPtr<Action> action = std::move(entry.actions[index].action);
+  if (!updating_) entry.actions.erase(entry.actions.begin() + static_cast<long>(index));
+  dirty_ = true;
+  if (action) action->stop();
+  if (!updating_) compact();
+}
+
+void ActionManager::removeAction(Action* action) {
+  if (!action) return;
+  for (Entry& entry : entries_) {
+    if (!entry.target) continue;
+    for (std::size_t i = 0; i < entry.actions.size(); ++i) {
+      if (entry.actions[i].action.get() == action) {
+        removeAt(entry, i);
+        return;
+      }
+    }
+  }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+  Entry* entry = find(target);
+  if (!entry) return;
+  for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+    if (entry->actions[i].action && entry->actions[i].action->getTag() == tag) {
+      removeAt(*entry, i);
+      return;
+    }
+  }
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+  for (;;) {
+    Entry* entry = find(target);
+    if (!entry) return;
+    auto it = std::find_if(entry->actions.begin(), entry->actions.end(),
+                           [tag](const Slot& s) { return s.action && s.action->getTag() == tag; });
+    if (it == entry->actions.end()) return;
+    removeAt(*entry, static_cast<std::size_t>(it - entry->actions.begin()));
+  }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+  Entry* entry = find(target);
+  if (!entry) return;
+  // Take the actions out first: stopping one may run code that touches this manager.
+  std::vector<Slot> actions;
+  actions.swap(entry->actions);
+  entry->target = nullptr;
+  dirty_ = true;
+  if (!updating_) compact();
+  for (Slot& slot : actions) {
+    if (slot.action) slot.action->stop();
+  }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+  const Entry* entry = find(target);
+  if (!entry) return nullptr;
+  for (const Slot& slot : entry->actions) {
+    if (slot.action && slot.action->getTag() == tag) return slot.action.get();
+  }
+  return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+  const Entry* entry = find(target);
+  if (!entry) return 0;
+  return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                                [](const Slot& s) { return bool(s.action); }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+  Entry* entry = find(target);
+  if (entry && getNumberOfRunningActionsInTarget(target) > 0) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+  if (Entry* entry = find(target)) entry->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+  const Entry* entry = find(target);
+  return entry && entry->paused;
+}
+
+void ActionManager::update(float dt) {
+  const bool outer = !updating_;
+  updating_ = true;
+  // Entries added during the pass are visited too, but their actions wait for the next frame.
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Node* target = entries_[i].target;
+    if (!target || entries_[i].paused || !target->isRunning()) continue;
+    RefPtr<Node> keepTarget(target);
+    for (std::size_t j = 0; j < entries_[i].actions.size(); ++j) {
+      if (entries_[i].target != target || entries_[i].paused) break;
+      RefPtr<Action> action = entries_[i].actions[j].action;
+      if (!action || entries_[i].actions[j].bornFrame == frame_) continue;
+      action->step(dt);
+      // The step may have stopped this action, or every action of the node.
+      if (entries_[i].target != target) break;
+      Slot& slot = entries_[i].actions[j];
+      if (slot.action == action && action->isDone()) {
+        slot.action.reset();
+        dirty_ = true;
+        action->stop();
+      }
+    }
+  }
+  if (outer) {
+    updating_ = false;
+    compact();
+  }
+}
+
+void ActionManager::compact() {
+  if (!dirty_ || updating_) return;
+  for (Entry& entry : entries_) {
+    entry.actions.erase(std::remove_if(entry.actions.begin(), entry.actions.end(),
+                                       [](const Slot& s) { return !s.action; }),
+                        entry.actions.end());
+    if (entry.actions.empty()) entry.target = nullptr;  // nothing left to hold
+  }
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [](const Entry& e) { return e.target == nullptr; }),
+                 entries_.end());
+  dirty_ = false;
+}
+
+}  // namespace stagekit
