@@ -1,0 +1,209 @@
+// Building the monkey, its rest layout, and the rig's timers on the owner's layer.
+#include "rig/CharacterRig.h"
+
+#include "rig/RigLayout.h"
+#include "stagekit/ActionEase.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/Log.h"
+
+using namespace stagekit;
+using rig::RigContainer;
+namespace layout = rig::layout;
+
+namespace {
+
+constexpr const char* kTag = "CharacterRig";
+
+// Every operation an owner may put on a timer, with the name that keys its timer.
+struct NamedOperation {
+  CharacterRig::Operation operation;
+  const char* name;
+};
+const NamedOperation kOperations[] = {
+    {&CharacterRig::fun_eyeResume, "fun_eyeResume"},
+    {&CharacterRig::ExpressionEyeBlinking, "ExpressionEyeBlinking"},
+    {&CharacterRig::jumpMonkey, "jumpMonkey"},
+    {&CharacterRig::resetPupils, "resetPupils"},
+    {&CharacterRig::NormalExpression, "NormalExpression"},
+    {&CharacterRig::RandomExpression, "RandomExpression"},
+    {&CharacterRig::EatingExpression, "EatingExpression"},
+    {&CharacterRig::HappyExpression, "HappyExpression"},
+    {&CharacterRig::SadExpression, "SadExpression"},
+    {&CharacterRig::tiredExpression, "tiredExpression"},
+    {&CharacterRig::HitExpression, "HitExpression"},
+    {&CharacterRig::LeftEyeExpression, "LeftEyeExpression"},
+    {&CharacterRig::RightEyeExpression, "RightEyeExpression"},
+    {&CharacterRig::ConfusedExpression, "ConfusedExpression"},
+    {&CharacterRig::LeftEyeCloseExpression, "LeftEyeCloseExpression"},
+    {&CharacterRig::RightEyeCloseExpression, "RightEyeCloseExpression"},
+    {&CharacterRig::WeiredExpression, "WeiredExpression"},
+};
+
+// A transparent full-window container.
+LayerColor* makeContainer() {
+  return LayerColor::create(Color4B{0, 0, 0, 0});
+}
+
+}  // namespace
+
+CharacterRig::CharacterRig(Node* owner, RigOwner kind) : owner_(owner), kind_(kind) {}
+
+void CharacterRig::Character_Create() {
+  if (!owner_) {
+    SK_LOGE(kTag, "Character_Create without an owner layer");
+    return;
+  }
+  if (rigRoot) {
+    SK_LOGW(kTag, "Character_Create called twice; the monkey is already built");
+    return;
+  }
+  f_ = rig::ScreenFactors::current();
+  const bool home = kind_ == RigOwner::Home;
+  const layout::ContainerZ z = home ? layout::kHomeContainerZ : layout::kActivityContainerZ;
+
+  rigRoot = makeContainer();
+  owner_->addChild(rigRoot, z.root);
+  if (home) {
+    rigRoot->setPosition(f_.point(layout::kHomeDropStart.x, layout::kHomeDropStart.y));
+    Vec2 rest = f_.point(layout::kHomeRootRest.x, layout::kHomeRootRest.y);
+    rigRoot->runAction(Sequence::create(
+        DelayTime::create(layout::kHomeDropDelay),
+        EaseBounceInOut::create(MoveTo::create(layout::kHomeDropTime, rest)), nullptr));
+  }
+  headLayer = makeContainer();
+  rigRoot->addChild(headLayer, z.head);
+  faceLayer = makeContainer();
+  rigRoot->addChild(faceLayer, z.face);
+
+  if (!home) {
+    rope = Sprite::create(layout::kRopePicture);
+    const Vec2 at = kind_ == RigOwner::DressUp ? layout::kRopeAtDressUp : layout::kRopeAt;
+    rope->setPosition(f_.point(at.x, at.y));
+    rope->setRotation(layout::kRopeRotation);
+    rope->setScale(f_.SX, f_.SY);
+    rigRoot->addChild(rope, layout::kRopeZ);
+  }
+
+  for (const rig::PartSpec& spec : rig::partTable()) {
+    Sprite* part = Sprite::create(rig::partPicture(kind_, spec));
+    part->setAnchorPoint(spec.anchor);
+    if (spec.scale == rig::PartScale::PerAxisOnDressUp && kind_ == RigOwner::DressUp) {
+      part->setScale(f_.SX, f_.SY);
+    } else {
+      part->setScale(f_.S);
+    }
+    LayerColor* parent = spec.parent == RigContainer::Root   ? rigRoot
+                         : spec.parent == RigContainer::Head ? headLayer
+                                                             : faceLayer;
+    parent->addChild(part, spec.z);
+    this->*spec.handle = part;
+  }
+
+  if (kind_ == RigOwner::Doctor || kind_ == RigOwner::DressUp) makeToeNails();
+  if (!home) startEyelidLoop();
+  schedule(&CharacterRig::ExpressionEyeBlinking, layout::kBlinkPeriod);
+}
+
+void CharacterRig::Character_Position() {
+  if (!rigRoot) {
+    SK_LOGE(kTag, "Character_Position before Character_Create");
+    return;
+  }
+  for (const rig::PartSpec& spec : rig::partTable()) {
+    const Vec2 at = rig::restLayout(kind_, spec);
+    (this->*spec.handle)->setPosition(f_.point(at.x, at.y));
+  }
+  for (const rig::RestEntry& entry : rig::restEntryTable()) {
+    restPositions[entry.index] = (this->*entry.handle)->getPosition();
+  }
+  if (kind_ != RigOwner::DressUp) {
+    sway(rightLeg, -5, 5);
+    sway(leftLeg, 5, -5);
+  }
+  sway(tail, 5, -5);
+}
+
+void CharacterRig::makeToeNails() {
+  if (!leftLeg || !rightLeg || legNailsL[0]) return;
+  for (int n = 1; n <= layout::kToeNailsPerFoot; ++n) {
+    Sprite* nail = Sprite::create(rig::pictureName(layout::kLeftNailPattern, n));
+    nail->setPosition(layout::kLeftNailAt);
+    leftLeg->addChild(nail, 0);
+    legNailsL[n - 1] = nail;
+  }
+  for (int n = 1; n <= layout::kToeNailsPerFoot; ++n) {
+    Sprite* nail = Sprite::create(rig::pictureName(layout::kRightNailPattern, n));
+    nail->setPosition(layout::kRightNailAt);
+    rightLeg->addChild(nail, 0);
+    legNailsR[n - 1] = nail;
+  }
+}
+
+void CharacterRig::setHomeJumpers(Node* title, Node* playButton) {
+  homeTitle_ = title;
+  homePlayButton_ = playButton;
+}
+
+// --- Timers ------------------------------------------------------------------------------------
+
+std::string CharacterRig::operationName(Operation operation) {
+  for (const NamedOperation& named : kOperations) {
+    if (named.operation == operation) return named.name;
+  }
+  return "";
+}
+
+void CharacterRig::schedule(Operation operation, float interval) {
+  const std::string key = operationName(operation);
+  if (!owner_ || key.empty()) {
+    SK_LOGE(kTag, "cannot schedule an operation that is not the rig's, or without an owner");
+    return;
+  }
+  owner_->schedule([this, operation](float) { (this->*operation)(); }, interval, key);
+}
+
+void CharacterRig::scheduleOnce(Operation operation, float delay) {
+  const std::string key = operationName(operation);
+  if (!owner_ || key.empty()) {
+    SK_LOGE(kTag, "cannot schedule an operation that is not the rig's, or without an owner");
+    return;
+  }
+  owner_->scheduleOnce([this, operation](float) { (this->*operation)(); }, delay, key);
+}
+
+void CharacterRig::unschedule(Operation operation) {
+  const std::string key = operationName(operation);
+  if (owner_ && !key.empty()) owner_->unschedule(key);
+}
+
+bool CharacterRig::isScheduled(Operation operation) const {
+  const std::string key = operationName(operation);
+  return owner_ && !key.empty() && owner_->isScheduled(key);
+}
+
+// --- Helpers -----------------------------------------------------------------------------------
+
+Animation* CharacterRig::lidAnimation(bool left, const rig::FrameRun& run, float delay) const {
+  const rig::PictureFamilies families = rig::pictureFamilies(kind_);
+  return rig::makeFrameAnimation(left ? families.leftEyelid : families.rightEyelid, run, delay);
+}
+
+Animate* CharacterRig::lidFrames(bool left, const rig::FrameRun& run, float delay) const {
+  return Animate::create(lidAnimation(left, run, delay));
+}
+
+Animate* CharacterRig::lipFrames(const rig::FrameRun& run, float delay) const {
+  return Animate::create(rig::makeFrameAnimation(rig::pictureFamilies(kind_).lips, run, delay));
+}
+
+bool CharacterRig::hasFace(const char* operation) const {
+  if (!mouth) {
+    SK_LOGE(kTag, "%s before the monkey is built", operation);
+    return false;
+  }
+  if (kind_ == RigOwner::Home) {
+    SK_LOGW(kTag, "%s: the home monkey has no facial poses", operation);
+    return false;
+  }
+  return true;
+}

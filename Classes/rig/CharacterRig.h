@@ -1,0 +1,189 @@
+// The monkey: three transparent containers, twenty part sprites, the rope and toe nails of the
+// activity screens, its idle life (eyelid loop, blink, sway, hop, eye-follow), the neutral face,
+// the random pose, the chewing mouth and ten facial poses with their voices and return timers.
+//
+// Ownership. Each screen that shows the monkey carries its own CharacterRig as a member and
+// builds it for itself: `CharacterRig monkey{this, RigOwner::Care};`, then in init()
+// `monkey.Character_Create(); monkey.Character_Position();`. The rig's nodes are children of the
+// owner's layer and its timers are timers of the owner's layer (keyed by the operation's name),
+// so they obey the scheduler's rule (scheduling a pending operation only changes its period) and
+// end with the owner. The rig must not outlive its owner; as a member of it, it cannot.
+//
+// Handles. The containers, parts, rope and toe nails are public plain handles: the scene graph
+// owns the nodes, the rig never removes them, and the owner hangs its own nodes on them.
+//
+// Timers. The owner schedules rig operations through the rig, so that its own calls and the
+// rig's share one timer per operation:
+//   monkey.schedule(&CharacterRig::RandomExpression, 15.0f);
+//   monkey.unschedule(&CharacterRig::jumpMonkey);
+//   monkey.scheduleOnce(&CharacterRig::SadExpression, 0.5f);
+//
+// Randomness. The random pose and the look-around variants draw through stagekit::Random, so
+// tests script them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "rig/FrameRun.h"
+#include "rig/RigOwner.h"
+#include "rig/ScreenFactors.h"
+#include "stagekit/Animation.h"
+#include "stagekit/Geometry.h"
+#include "stagekit/Layer.h"
+#include "stagekit/Ref.h"
+#include "stagekit/Sprite.h"
+
+namespace rig {
+struct PoseValues;
+struct LookAroundValues;
+}  // namespace rig
+
+class CharacterRig {
+ public:
+  // An operation of the rig: no argument, no result.
+  using Operation = void (CharacterRig::*)();
+
+  // A rig for `owner` (the screen layer it hangs on and whose timers it uses), built for `kind`.
+  CharacterRig(stagekit::Node* owner, RigOwner kind);
+  CharacterRig(const CharacterRig&) = delete;
+  CharacterRig& operator=(const CharacterRig&) = delete;
+
+  RigOwner kind() const { return kind_; }
+  stagekit::Node* owner() const { return owner_; }
+  // The window factors the rig was built with (read at Character_Create).
+  const rig::ScreenFactors& factors() const { return f_; }
+
+  // --- Build (rig) ----------------------------------------------------------------------------
+  // Builds the containers, rope, parts and (doctor, dress-up) toe nails; starts the idle eyelid
+  // loops (activity screens); schedules the blink every 5 s; on the home screen starts the
+  // drop-in. Called once, before any other operation.
+  void Character_Create();
+  // Puts the parts at their rest layout, records restPositions and starts the sway.
+  void Character_Position();
+  // Makes the five toe nails of each foot on the legs (left foot 1 to 5, then right 1 to 5).
+  // Character_Create calls it on the doctor and dress-up screens; the care screen calls it
+  // itself later in its creation, for its nail-paint tool. A second call does nothing.
+  void makeToeNails();
+
+  // --- Idle motions and eye-follow ------------------------------------------------------------
+  // Stops both eyelids and starts the idle eyelid loop anew (activity screens).
+  void fun_eyeResume();
+  // One blink of both eyelids; the home monkey's mouth hops in place as it blinks.
+  void ExpressionEyeBlinking();
+  // The hop: two jumps in place over 5 s (home: also the title and the play button).
+  void jumpMonkey();
+  // The pupils follow the owner's touch point (touchPoint, in the owner layer's space).
+  void followTouch();
+  // Stores the touch point, then follows it.
+  void followTouch(const stagekit::Vec2& point) {
+    touchPoint = point;
+    followTouch();
+  }
+  // Both pupils back to rest at once.
+  void resetPupils();
+  // The home screen's title picture and play button, which hop with the home monkey.
+  void setHomeJumpers(stagekit::Node* title, stagekit::Node* playButton);
+
+  // --- Expression scheduling (activity screens) -------------------------------------------------
+  // The neutral face; the idle eyelid loop resumes 0.8 s later.
+  void NormalExpression();
+  // Stops the eyelids, draws a pose (1 to 11) and sets the neutral face 0.6 s ahead.
+  void RandomExpression();
+  // The chewing mouth, 1.6 s; no return timer.
+  void EatingExpression();
+
+  // --- Poses (activity screens)
+  // -------------------------------------------------------------------
+  void HappyExpression();
+  void SadExpression();
+  void tiredExpression();
+  void HitExpression();
+  void LeftEyeExpression();
+  void RightEyeExpression();
+  void ConfusedExpression();
+  void LeftEyeCloseExpression();
+  void RightEyeCloseExpression();
+  void WeiredExpression();
+
+  // --- Timers on the owner's layer ------------------------------------------------------------
+  // Every `interval` seconds, the first call one period from now (or from when the owner starts
+  // running). Re-scheduling a pending operation only changes its period.
+  void schedule(Operation operation, float interval);
+  // Once after `delay` seconds; a pending one keeps its first due time.
+  void scheduleOnce(Operation operation, float delay);
+  void unschedule(Operation operation);
+  bool isScheduled(Operation operation) const;
+  // The timer key of an operation on the owner's layer (its name, e.g. "NormalExpression"), or
+  // "" for a function that is not a rig operation.
+  static std::string operationName(Operation operation);
+
+  // --- Handles
+  // ------------------------------------------------------------------------------------ Idle
+  // eyelid loops, kept by the rig (activity screens).
+  stagekit::RefPtr<stagekit::Animation> leftLidLoop, rightLidLoop;
+  stagekit::LayerColor* rigRoot = nullptr;
+  stagekit::LayerColor* headLayer = nullptr;
+  stagekit::LayerColor* faceLayer = nullptr;
+  stagekit::Sprite* leftHand = nullptr;
+  stagekit::Sprite* rightHand = nullptr;
+  stagekit::Sprite* leftLeg = nullptr;
+  stagekit::Sprite* rightLeg = nullptr;
+  stagekit::Sprite* tail = nullptr;
+  stagekit::Sprite* cheeks = nullptr;
+  stagekit::Sprite* body = nullptr;
+  stagekit::Sprite* nose = nullptr;
+  stagekit::Sprite* leftEar = nullptr;
+  stagekit::Sprite* rightEar = nullptr;
+  stagekit::Sprite* leftPupil = nullptr;
+  stagekit::Sprite* rightPupil = nullptr;
+  stagekit::Sprite* leftEyeWhite = nullptr;
+  stagekit::Sprite* rightEyeWhite = nullptr;
+  stagekit::Sprite* leftEyelid = nullptr;
+  stagekit::Sprite* rightEyelid = nullptr;
+  stagekit::Sprite* leftBrow = nullptr;
+  stagekit::Sprite* rightBrow = nullptr;
+  stagekit::Sprite* facePlate = nullptr;
+  stagekit::Sprite* mouth = nullptr;
+  // Rest positions of the face parts in their container's space, by entry number: 4 nose,
+  // 5 and 6 ears, 7 and 8 pupils, 9 and 10 eye whites, 11 and 12 eyelids, 17 mouth. Written by
+  // Character_Position, never changed afterwards.
+  std::array<stagekit::Vec2, 18> restPositions{};
+  // The rope behind the monkey (activity screens).
+  stagekit::Sprite* rope = nullptr;
+  // Toe nails 1 to 5 of each foot (index 0 is nail 1); null until makeToeNails.
+  std::array<stagekit::Sprite*, 5> legNailsL{};
+  std::array<stagekit::Sprite*, 5> legNailsR{};
+  // The owner's touch point in its layer's space, read by followTouch.
+  stagekit::Vec2 touchPoint;
+
+  // The blink's four animations, replaced by every blink; and the last chewing animation.
+  stagekit::RefPtr<stagekit::Animation> blinkCloseL, blinkOpenL, blinkCloseR, blinkOpenR;
+  stagekit::RefPtr<stagekit::Animation> eatingAnimation;
+
+ private:
+  // The idle eyelid loop: builds both loop animations and runs them on the eyelids.
+  void startEyelidLoop();
+  // The sway of one part between two angles, 2 s each way, forever.
+  void sway(stagekit::Sprite* part, float firstAngle, float secondAngle);
+  // The common script of a pose (and the happy pose), with its values; `armReturn` arms the
+  // pose's return timer when it has one.
+  void playPose(const rig::PoseValues& pose, bool armReturn = true);
+  // The look-around poses.
+  void playLookAround(const rig::LookAroundValues& look);
+  // Plays a voice clip once.
+  void playVoice(const char* voice);
+  // Frame animation helpers over the owner's picture families.
+  stagekit::Animation* lidAnimation(bool left, const rig::FrameRun& run, float delay) const;
+  stagekit::Animate* lidFrames(bool left, const rig::FrameRun& run, float delay) const;
+  stagekit::Animate* lipFrames(const rig::FrameRun& run, float delay) const;
+  // False (with a warning) when the operation is not one of this owner's (poses on the home rig)
+  // or the rig has not been built.
+  bool hasFace(const char* operation) const;
+  stagekit::Vec2 rest(int entry) const { return restPositions[entry]; }
+
+  stagekit::Node* owner_;
+  RigOwner kind_;
+  rig::ScreenFactors f_;
+  stagekit::RefPtr<stagekit::Node> homeTitle_, homePlayButton_;
+};

@@ -1,0 +1,24 @@
+// The design-space factors of a window: a design x times SX, a design y times SY, other nodes
+// scaled by their mean S.
+#pragma once
+
+#include "stagekit/Geometry.h"
+
+namespace rig {
+
+struct ScreenFactors {
+  float SX = 1;
+  float SY = 1;
+  float S = 1;
+
+  // The factors of a W x H window: portrait W / 768 and H / 1024, landscape W / 1024 and
+  // H / 768, square W / 1024 and H / 1024. An empty window gives 1, 1, 1.
+  static ScreenFactors forWindow(const stagekit::Size& window);
+  // The factors of the window the director reports now.
+  static ScreenFactors current();
+
+  // A design point in window units.
+  stagekit::Vec2 point(float x, float y) const { return {x * SX, y * SY}; }
+};
+
+}  // namespace rig
