@@ -1,11 +1,375 @@
 #include "menus/HelloWorld.h"
 
-stagekit::Scene* HelloWorld::scene() {
-  stagekit::Scene* scene = stagekit::Scene::create();
+#include <string>
+#include <vector>
+
+#include "core/Globals.h"
+#include "core/PersistentKeys.h"
+#include "core/QORActionEffects.h"
+#include "core/demoClass.h"
+#include "menus/HelloWorldLayout.h"
+#include "menus/LanguageSelection.h"
+#include "menus/LavelScreen.h"
+#include "menus/MenuGlobals.h"
+#include "menus/OfferedLanguages.h"
+#include "minigames/MiniGame_LevelScreen.h"
+#include "stagekit/ActionEase.h"
+#include "stagekit/ActionInstant.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/Animation.h"
+#include "stagekit/AudioEngine.h"
+#include "stagekit/Director.h"
+#include "stagekit/EventDispatcher.h"
+#include "stagekit/EventListener.h"
+#include "stagekit/Label.h"
+#include "stagekit/LocalDate.h"
+#include "stagekit/Log.h"
+#include "stagekit/Random.h"
+#include "stagekit/Scene.h"
+#include "stagekit/Sprite.h"
+#include "stagekit/Touch.h"
+
+using namespace stagekit;
+namespace L = HomeLayout;
+
+namespace {
+constexpr const char* kTag = "HelloWorld";
+
+void playEffect(const char* name) {
+  AudioEngine::getInstance()->playEffect(name);
+}
+}  // namespace
+
+Scene* HelloWorld::scene() {
+  Scene* scene = Scene::create();
+  if (!scene) return nullptr;
   if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer);
   return scene;
 }
 
+HelloWorld::HelloWorld() : monkey(this, RigOwner::Home) {}
+
+HelloWorld::~HelloWorld() = default;
+
 bool HelloWorld::init() {
-  return stagekit::Layer::init();
+  if (!Layer::init()) return false;
+  f_ = rig::ScreenFactors::current();
+
+  resetActivityProgress();
+  RemainingMinigameToPlay = PersistentKeys::RemainingMinigameToPlay.read();
+  countDailyVisit();
+  buildCoinBoard();
+  background = addPicture(L::kBackground.picture, L::kBackground.position, L::kBackground.z);
+  buildTitle();
+  buildButtons();
+  buildSoundSwitch();
+
+  monkey.setHomeJumpers(title, playButton);
+  monkey.Character_Create();
+  monkey.Character_Position();
+  monkey.schedule(&CharacterRig::jumpMonkey, L::kMonkeyHopPeriod);
+
+  Create_Birds(0);
+  schedule(SK_SCHEDULE_SELECTOR(HelloWorld::Create_Birds), L::kFlockPeriod);
+
+  listenForInput();
+  schedule(SK_SCHEDULE_SELECTOR(HelloWorld::updateCoin));
+  return true;
+}
+
+Sprite* HelloWorld::addPicture(const char* picture, Vec2 designPoint, int z) {
+  Sprite* sprite = Sprite::create(picture);
+  sprite->setPosition(f_.point(designPoint.x, designPoint.y));
+  sprite->setScale(f_.SX, f_.SY);
+  addChild(sprite, z);
+  return sprite;
+}
+
+// A day number counts once, ever: the first visit on a day from 1 to "LastDate" keeps the
+// promotion button hidden for as long as this screen lives; every other visit shows it once.
+void HelloWorld::countDailyVisit() {
+  const int day = LocalDate::getInstance()->now().day;
+  const BoolKey visited = PersistentKeys::isRewardsOpenToday(day);
+  if (!visited.read() && PersistentKeys::LastDate.read() >= day) {
+    visited.write(true);
+    schedule(SK_SCHEDULE_SELECTOR(HelloWorld::hidemore));
+  } else {
+    demoClass::QORPromotion_ShowMoreButton();
+  }
+}
+
+void HelloWorld::buildCoinBoard() {
+  coinBoard = addPicture(L::kCoinBoard.picture, L::kCoinBoard.position, L::kCoinBoard.z);
+  coinLabel =
+      Label::createWithSystemFont(std::to_string(totalGameCoin), "Babycakes", L::kCoinLabelSize,
+                                  Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+  coinLabel->setColor(L::kCoinLabelColor);
+  coinLabel->setPosition(L::kCoinLabelOnBoard);
+  coinBoard->addChild(coinLabel, L::kCoinLabelZ);
+}
+
+void HelloWorld::buildTitle() {
+  title = Sprite::create(titlePictureForLanguage(LanguageID));
+
+  const Vec2 sign = f_.point(L::kWelcomeSign.position.x, L::kWelcomeSign.position.y);
+  welcomeSign = addPicture(L::kWelcomeSign.picture, L::kWelcomeSign.position, L::kWelcomeSign.z);
+  welcomeSign->setPosition(sign + Vec2(0, L::kWelcomeDropHeight));
+  welcomeSign->runAction(MoveTo::create(L::kWelcomeDropSeconds, sign));
+
+  const Vec2 rest = f_.point(L::kTitlePosition.x, L::kTitlePosition.y);
+  title->setPosition(rest - Vec2(0, L::kTitleRiseDepth));
+  title->setScale(0);
+  addChild(title, L::kTitleZ);
+  title->runAction(MoveTo::create(L::kTitleRiseSeconds, rest));
+  title->runAction(Sequence::create(
+      DelayTime::create(L::kTitleGrowDelay),
+      EaseBounceInOut::create(ScaleTo::create(L::kTitleGrowSeconds, f_.SX, f_.SY)), nullptr));
+  runAction(Sequence::create(DelayTime::create(L::kJingleDelay),
+                             CallFunc::create([this] { titleSound2(0); }), nullptr));
+  titleBusy = 1;
+  scheduleOnce(SK_SCHEDULE_SELECTOR(HelloWorld::titleSound), L::kTitleFirstTapDelay);
+}
+
+void HelloWorld::buildButtons() {
+  playButton = addPicture(L::kPlayButton.picture, L::kPlayButton.position, L::kPlayButton.z);
+  playButton->setScale(0);
+  playButton->runAction(Sequence::create(DelayTime::create(L::kPlayGrowDelay),
+                                         ScaleTo::create(L::kPlayGrowSeconds, f_.S), nullptr));
+  scheduleOnce(SK_SCHEDULE_SELECTOR(HelloWorld::startPlayButton), L::kPlayPulseStart);
+
+  // The two buttons rock in opposite directions about their foot.
+  auto rocking = [this](const L::Placement& placement, float firstDegrees) {
+    Sprite* button = addPicture(placement.picture, placement.position, placement.z);
+    button->setAnchorPoint(L::kRockingAnchor);
+    button->setScale(f_.SX, 0);
+    button->runAction(ScaleTo::create(L::kRockGrowSeconds, f_.SX, f_.SY));
+    button->runAction(RepeatForever::create(
+        Sequence::create(RotateTo::create(L::kRockHalfSeconds, firstDegrees),
+                         RotateTo::create(L::kRockHalfSeconds, -firstDegrees), nullptr)));
+    return button;
+  };
+  miniGameButton = rocking(L::kMiniGameButton, -L::kRockDegrees);
+  miniGameHitArea =
+      addPicture(L::kMiniGameHitArea.picture, L::kMiniGameHitArea.position, L::kMiniGameHitArea.z);
+  languageButton = rocking(L::kLanguageButton, L::kRockDegrees);
+  languageHitArea =
+      addPicture(L::kLanguageHitArea.picture, L::kLanguageHitArea.position, L::kLanguageHitArea.z);
+}
+
+void HelloWorld::buildSoundSwitch() {
+  soundButton = addPicture(L::kSoundOffPicture, L::kSoundButtonPosition, L::kSoundButtonZ);
+  for (std::size_t i = 0; i < soundNotes.size(); ++i) {
+    soundNotes[i] = addPicture(L::kNotes[i].picture, L::kNoteStart, L::kNoteZ);
+  }
+  applySoundState();
+}
+
+void HelloWorld::applySoundState() {
+  AudioEngine* audio = AudioEngine::getInstance();
+  if (music == 1) {
+    soundButton->setTexture(L::kSoundOnPicture);
+    startNotes();
+    audio->resumeBackgroundMusic();
+    audio->setEffectsVolume(1.0f);
+  } else {
+    soundButton->setTexture(L::kSoundOffPicture);
+    audio->setEffectsVolume(0.0f);
+    stopNotes();
+  }
+}
+
+void HelloWorld::startNotes() {
+  const Vec2 start = f_.point(L::kNoteStart.x, L::kNoteStart.y);
+  for (std::size_t i = 0; i < soundNotes.size(); ++i) {
+    const L::NoteLoop& note = L::kNotes[i];
+    soundNotes[i]->setVisible(true);
+    soundNotes[i]->runAction(RepeatForever::create(
+        Sequence::create(MoveTo::create(note.riseSeconds, f_.point(note.top.x, note.top.y)),
+                         MoveTo::create(note.returnSeconds, start), nullptr)));
+  }
+}
+
+void HelloWorld::stopNotes() {
+  for (Sprite* note : soundNotes) {
+    note->setVisible(false);
+    note->stopAllActions();
+  }
+}
+
+void HelloWorld::toggleSound() {
+  QORActionEffects::QOREntryAction(soundButton, L::kSoundShakeSeconds, 0.0f, Shake);
+  AudioEngine* audio = AudioEngine::getInstance();
+  if (music == 1) {
+    soundButton->setTexture(L::kSoundOffPicture);
+    stopNotes();
+    audio->setBackgroundMusicVolume(0.0f);
+    audio->setEffectsVolume(0.0f);
+    music = 0;
+  } else {
+    soundButton->setTexture(L::kSoundOnPicture);
+    startNotes();
+    audio->setBackgroundMusicVolume(1.0f);
+    audio->setEffectsVolume(1.0f);
+    music = 1;
+  }
+}
+
+void HelloWorld::listenForInput() {
+  EventDispatcher* dispatcher = getEventDispatcher();
+
+  backKeyListener = EventListenerKeyboard::create();
+  backKeyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
+    onKeyReleased(code, event);
+  };
+  dispatcher->addEventListenerWithSceneGraphPriority(backKeyListener, this);
+  backKeyListener->setEnabled(false);
+  scheduleOnce(SK_SCHEDULE_SELECTOR(HelloWorld::EnableKeyBack), L::kBackKeyDelay);
+
+  auto* touchListener = EventListenerTouchOneByOne::create();
+  touchListener->setSwallowTouches(true);
+  touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+  touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+  touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+  dispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
+}
+
+void HelloWorld::updateCoin(float) {
+  coinLabel->setString(std::to_string(totalGameCoin));
+}
+
+void HelloWorld::hidemore(float) {
+  demoClass::QORPromotion_HideMoreButton();
+}
+
+// Four birds, each flapping forever, crossing after a random pause and leaving when done.
+void HelloWorld::Create_Birds(float) {
+  const std::vector<std::string> frames(L::kBirdFrames.begin(), L::kBirdFrames.end());
+  for (auto& slot : birdSlots) {
+    const float startY = static_cast<float>(random32() % L::kBirdHeightRange);
+    Sprite* bird = Sprite::create(L::kBirdFrames[0]);
+    bird->setPosition(f_.point(L::kBirdStartX, startY));
+    bird->setScale(f_.SX, f_.SY);
+    addChild(bird, L::kBirdZ);
+    slot = bird;
+
+    Animation* flap = Animation::createWithFileNames(frames, L::kBirdFlapSeconds);
+    bird->runAction(RepeatForever::create(Animate::create(flap)));
+    const float delay = static_cast<float>(random32() % L::kBirdDelayRange);
+    const float endY = static_cast<float>(random32() % L::kBirdHeightRange);
+    bird->runAction(
+        Sequence::create(DelayTime::create(delay),
+                         MoveTo::create(L::kBirdFlightSeconds, f_.point(L::kBirdEndX, endY)),
+                         RemoveSelf::create(), nullptr));
+  }
+}
+
+void HelloWorld::titleSound2(float) {
+  if (music == 1) playEffect(L::kJingle);
+}
+
+void HelloWorld::titleSound(float) {
+  titleBusy = 0;
+}
+
+void HelloWorld::startPlayButton(float) {
+  playButton->runAction(RepeatForever::create(Sequence::create(
+      ScaleTo::create(L::kPlayPulseHalfSeconds, L::kPlayPulseHigh * f_.S),
+      ScaleTo::create(L::kPlayPulseHalfSeconds, L::kPlayPulseLow * f_.S), nullptr)));
+}
+
+void HelloWorld::EnableKeyBack(float) {
+  backKeyListener->setEnabled(true);
+}
+
+void HelloWorld::wobbleTitle() {
+  auto tilt = [this](float degrees, float scale) {
+    return Spawn::create(
+        EaseSineInOut::create(RotateTo::create(L::kWobbleStepSeconds, degrees)),
+        EaseSineInOut::create(ScaleTo::create(L::kWobbleStepSeconds, scale * f_.S)), nullptr);
+  };
+  std::vector<FiniteTimeAction*> steps;
+  for (int i = 0; i < L::kWobblePairs; ++i) {
+    steps.push_back(tilt(L::kWobbleDegrees, L::kWobbleSqueeze));
+    steps.push_back(tilt(-L::kWobbleDegrees, 1.0f));
+  }
+  steps.push_back(RotateTo::create(L::kWobbleSettleSeconds, 0));
+  title->runAction(Sequence::createWithVector(steps));
+}
+
+void HelloWorld::openMiniGameList() {
+  playEffect(L::kButtonSound);
+  demoClass::QORPromotion_HideMoreButton();
+  // The list's creation reads none of the flags: they are set only for a list that exists.
+  MiniGame_LevelScreen* list = MiniGame_LevelScreen::create();
+  if (!list) {
+    SK_LOGE(kTag, "the mini-game list could not be created");
+    return;
+  }
+  isShowMoreButton = 1;
+  isOpenMore = 1;
+  isComeFromToolsShopScreen = false;
+  addChild(list, L::kMiniGameListZ, L::kMiniGameListTag);
+}
+
+void HelloWorld::openLanguagePopup() {
+  demoClass::QORPromotion_HideMoreButton();
+  playEffect(L::kButtonSound);
+  LanguageSelection* popup = LanguageSelection::create();
+  if (!popup) {
+    SK_LOGE(kTag, "the language popup could not be created");
+    return;
+  }
+  addChild(popup, L::kLanguagePopupZ, L::kLanguagePopupTag);
+  if (isIphonneeeee) popup->setScaleY(L::kLanguagePopupScaleY);
+}
+
+bool HelloWorld::onTouchBegan(Touch* touch, Event*) {
+  touchPoint = convertTouchToNodeSpace(touch);
+  return true;
+}
+
+void HelloWorld::onTouchMoved(Touch* touch, Event*) {
+  touchPoint = convertTouchToNodeSpace(touch);
+  monkey.followTouch(touchPoint);
+}
+
+void HelloWorld::onTouchEnded(Touch* touch, Event*) {
+  touchPoint = convertTouchToNodeSpace(touch);
+  monkey.resetPupils();
+  SK_LOGD(kTag, "location x=%.2f ", touchPoint.x);
+  SK_LOGD(kTag, "location y=%.2f", touchPoint.y);
+
+  auto hit = [this](const Node* node) { return node->getBoundingBox().containsPoint(touchPoint); };
+  if (hit(playButton)) {
+    playEffect(L::kPlaySound);
+    Director::getInstance()->replaceScene(LavelScreen::scene());
+  } else if (hit(miniGameHitArea)) {
+    openMiniGameList();
+  } else if (hit(languageHitArea)) {
+    openLanguagePopup();
+  } else if (hit(soundButton)) {
+    playEffect(L::kButtonSound);
+    toggleSound();
+  } else if (hit(title) && titleBusy == 0) {
+    titleSound2(0);
+    titleBusy = 1;
+    scheduleOnce(SK_SCHEDULE_SELECTOR(HelloWorld::titleSound), L::kTitleTapPause);
+    wobbleTitle();
+  }
+}
+
+void HelloWorld::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
+  if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
+  AudioEngine::getInstance()->stopAllEffects();
+  if (Node* list = getChildByTag(L::kMiniGameListTag)) {
+    demoClass::QORPromotion_ShowHomeScreenPopup(true);
+    isOpenMore = 0;
+    removeChild(list, true);
+  } else if (Node* popup = getChildByTag(L::kLanguagePopupTag)) {
+    demoClass::QORPromotion_ShowMoreButton();
+    demoClass::QORPromotion_ShowHomeScreenPopup(true);
+    removeChild(popup, true);
+  } else {
+    demoClass::getInstance();
+  }
 }
