@@ -1,0 +1,89 @@
+// Runs the desktop executable headless, as a player would from the command line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct HeadlessRun : ::testing::Test {
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("desktop-run-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the executable with the arguments; returns its exit code, its stderr in `errors`.
+  int run(const std::string& args) {
+    std::string command = "cd '" + dir.string() +
+                          "' && '" SK_DESKTOP_EXE "' --headless --data-dir '" +
+                          (dir / "data").string() + "' " + args + " 2> '" +
+                          (dir / "stderr.txt").string() + "' > /dev/null";
+    int status = std::system(command.c_str());
+    std::ifstream in(dir / "stderr.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    errors = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  void writeScript(const std::string& text) { std::ofstream(dir / "script.txt") << text; }
+
+  // The width and height a PNG file declares, or (0, 0) when it is not a PNG.
+  static std::pair<int, int> pngSize(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (!in || head[1] != 'P' || head[2] != 'N' || head[3] != 'G') return {0, 0};
+    auto be32 = [&](int at) {
+      return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    return {be32(16), be32(20)};
+  }
+
+  fs::path dir;
+  std::string errors;
+};
+
+TEST_F(HeadlessRun, PlaysAScriptAndWritesItsScreenshots) {
+  writeScript(
+      "# start-up, a tap, a back, a screenshot\n"
+      "at 0.1 tap 384 512\n"
+      "at 0.2 drag 100 100 300 300 over 0.1\n"
+      "at 0.4 tilt 0.3 0\n"
+      "at 0.5 shot first.png\n"
+      "at 1 quit\n");
+  ASSERT_EQ(run("--script script.txt --screenshot shots/last.png"), 0) << errors;
+  EXPECT_EQ(pngSize(dir / "shots" / "first.png"), std::make_pair(768, 1024)) << errors;
+  EXPECT_EQ(pngSize(dir / "shots" / "last.png"), std::make_pair(768, 1024)) << errors;
+}
+
+TEST_F(HeadlessRun, StopsAfterItsFramesAndShotsGoToTheWritableFolderWithoutScreenshotPath) {
+  writeScript("at 0 shot start.png\n");
+  ASSERT_EQ(run("--frames 3 --script script.txt --window 300x400"), 0) << errors;
+  EXPECT_EQ(pngSize(dir / "data" / "start.png"), std::make_pair(768, 1024)) << errors;
+}
+
+TEST_F(HeadlessRun, MalformedScriptOrCommandLineStopsWithCodeTwo) {
+  writeScript("at 0 tap 1 2\nat 1 tap 5\n");
+  EXPECT_EQ(run("--script script.txt"), 2);
+  EXPECT_NE(errors.find("script.txt line 2: tap expects X Y"), std::string::npos) << errors;
+
+  EXPECT_EQ(run("--script missing.txt"), 2);
+  EXPECT_NE(errors.find("missing.txt"), std::string::npos) << errors;
+
+  EXPECT_EQ(run("--window big"), 2);
+  EXPECT_NE(errors.find("--window expects WIDTHxHEIGHT"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Usage:"), std::string::npos);
+}
+
+}  // namespace
