@@ -1,0 +1,223 @@
+// The activity picker: the cards' slide, a card's burst and its step to a screen not built
+// yet, the badge count, and the back key's order.
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "core/Globals.h"
+#include "core/PersistentKeys.h"
+#include "menus/HelloWorld.h"
+#include "menus/LanguageSelection.h"
+#include "menus/LavelScreen.h"
+#include "menus/LavelScreenLayout.h"
+#include "menus/MenuGlobals.h"
+#include "menus/MiniGameBadge.h"
+#include "menus/ScreenNavigation.h"
+#include "minigames/MiniGameListLayout.h"
+#include "minigames/MiniGame_LevelScreen.h"
+#include "stagekit/Label.h"
+#include "stagekit/ParticleSystem.h"
+#include "stagekit/Sprite.h"
+
+using namespace stagekit;
+namespace L = PickerLayout;
+
+namespace menus_test {
+namespace {
+
+class LavelScreenTest : public MenuFixture {
+ protected:
+  LavelScreen* start() {
+    director->runWithScene(LavelScreen::scene());
+    return screen<LavelScreen>();
+  }
+  void setCounters(const std::vector<int>& values) {
+    for (int n = 1; n <= 6; ++n) {
+      PersistentKeys::RemainingMiniGameToPlay(n).write(values[static_cast<std::size_t>(n - 1)]);
+    }
+  }
+  std::vector<int> counters() const {
+    std::vector<int> values;
+    for (int n = 1; n <= 6; ++n)
+      values.push_back(PersistentKeys::RemainingMiniGameToPlay(n).read());
+    return values;
+  }
+};
+
+// The cards follow one another in from the left and rest after 1.5 s.
+TEST_F(LavelScreenTest, CardsSlideInOneAfterAnother) {
+  struct Moment {
+    float at;
+    Vec2 care, doctor, dressUp;
+  };
+  const Vec2 away = L::kCardStart;
+  const Moment moments[] = {
+      {0.5f, away, away, {255, 620}},
+      {1.0f, away, {255, 620}, {599, 620}},
+      {1.5f, {255, 620}, {599, 620}, {414, 305}},
+      {3.0f, {255, 620}, {599, 620}, {414, 305}},
+  };
+  LavelScreen* picker = start();
+  float now = 0;
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(testing::Message() << m.at << " s");
+    seconds(m.at - now);
+    now = m.at;
+    for (auto [card, expected] : {std::pair{picker->careCard, m.care},
+                                  {picker->doctorCard, m.doctor},
+                                  {picker->dressUpCard, m.dressUp}}) {
+      EXPECT_NEAR(card->getPositionX(), expected.x, 0.5f);
+      EXPECT_NEAR(card->getPositionY(), expected.y, 0.5f);
+    }
+  }
+}
+
+// The activity screens are not built yet: a card bursts, clicks and logs, and the picker stays.
+TEST_F(LavelScreenTest, CardsBurstAndStayWhileTheirScreensAreNotBuilt) {
+  struct CardCase {
+    Vec2 tapAt;
+    const char* screen;
+    ParticleSystem* LavelScreen::*burst;
+  };
+  const CardCase cases[] = {
+      {{255, 620}, "CareView", &LavelScreen::careBurst},
+      {{599, 620}, "DoctoreView", &LavelScreen::doctorBurst},
+      {{414, 305}, "DressUp", &LavelScreen::dressUpBurst},
+  };
+  for (const CardCase& c : cases) {
+    SCOPED_TRACE(c.screen);
+    restartDirector();
+    LavelScreen* picker = start();
+    seconds(1.6f);
+    bridge.clear();
+    tap(c.tapAt);
+    frames(2);
+    EXPECT_EQ(screen<LavelScreen>(), picker);
+    EXPECT_EQ(director->getSceneStackDepth(), 1u);
+    EXPECT_EQ(logged(std::string(c.screen) + " is not built yet"), 1u);
+    ParticleSystem* burst = picker->*c.burst;
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getParent(), picker);
+    EXPECT_EQ(hostCalls("hideMore()"), 1u);
+  }
+  for (Screen s : {Screen::CareView, Screen::DoctoreView, Screen::DressUp}) {
+    EXPECT_FALSE(isScreenBuilt(s)) << screenName(s);
+  }
+}
+
+TEST_F(LavelScreenTest, OnlyWhereTheTouchEndsCounts) {
+  start();
+  seconds(1.6f);
+  const Vec2 card = director->convertToUI(Vec2(255, 620));
+  const Vec2 back = director->convertToUI(L::kBackButton.position);
+  director->queueTouchBegan(1, card);
+  director->queueTouchMoved(1, back);
+  director->queueTouchEnded(1, back);
+  frames(2);
+  EXPECT_NE(screen<HelloWorld>(), nullptr);
+  EXPECT_EQ(logged("CareView is not built yet"), 0u);
+}
+
+// Counters at 1 are counted in one frame: set to 2, the count lowered once each.
+TEST_F(LavelScreenTest, BadgeCountsOpenedGames) {
+  struct BadgeCase {
+    int countBefore;
+    std::vector<int> before;
+    int countAfter;
+    std::vector<int> after;
+    bool badgeShown;
+  };
+  const BadgeCase cases[] = {
+      {6, {1, 0, 1, 2, 1, 0}, 3, {2, 0, 2, 2, 2, 0}, true},
+      {1, {0, 0, 0, 1, 0, 0}, 0, {0, 0, 0, 2, 0, 0}, false},
+      {6, {0, 0, 0, 0, 0, 0}, 6, {0, 0, 0, 0, 0, 0}, true},
+      // A count already at 0 stays there, and the badge hides.
+      {0, {1, 1, 0, 0, 0, 0}, 0, {2, 2, 0, 0, 0, 0}, false},
+  };
+  for (const BadgeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "count " << c.countBefore);
+    restartDirector();
+    setCounters(c.before);
+    RemainingMinigameToPlay = c.countBefore;
+    LavelScreen* picker = start();
+    EXPECT_EQ(picker->badgeLabel->getString(), std::to_string(c.countBefore));
+    frames(1);
+    EXPECT_EQ(RemainingMinigameToPlay, c.countAfter);
+    if (c.before != c.after) {
+      EXPECT_EQ(PersistentKeys::RemainingMinigameToPlay.read(), c.countAfter);
+    }
+    EXPECT_EQ(counters(), c.after);
+    EXPECT_EQ(picker->badge->isVisible(), c.badgeShown);
+    if (c.countBefore != c.countAfter) {
+      EXPECT_EQ(picker->badgeLabel->getString(), std::to_string(c.countAfter));
+    }
+  }
+}
+
+TEST_F(LavelScreenTest, BadgeCountIsStoredAndSurvivesAReopen) {
+  setCounters({1, 1, 0, 0, 0, 0});
+  RemainingMinigameToPlay = 6;
+  start();
+  frames(1);
+  services.reopenStore();
+  EXPECT_EQ(PersistentKeys::RemainingMinigameToPlay.read(), 4);
+  EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(2).read(), 2);
+}
+
+TEST_F(LavelScreenTest, BackKeyClosesTheParkedListThenThePopupThenGoesHome) {
+  LavelScreen* picker = start();
+  seconds(2.1f);
+  pressBack();  // nothing open: home
+  frames(1);
+  ASSERT_NE(screen<HelloWorld>(), nullptr);
+
+  restartDirector();
+  picker = start();
+  seconds(1.9f);
+  pressBack();
+  EXPECT_EQ(screen<LavelScreen>(), picker) << "deaf for 2.0 s";
+  seconds(0.2f);
+
+  tap(L::kMiniGameButton.position);
+  ASSERT_NE(dynamic_cast<MiniGame_LevelScreen*>(picker->getChildByTag(L::kMiniGameListTag)),
+            nullptr);
+  EXPECT_EQ(isShowMoreButton, 2);
+  tap(MiniGameListLayout::kButtons[8].position);  // parks it
+  EXPECT_EQ(isShowMoreButton, 0);
+  tap(L::kLanguageButton.position);
+  ASSERT_NE(picker->getChildByTag(L::kLanguagePopupTag), nullptr);
+  bridge.clear();
+
+  pressBack();
+  EXPECT_EQ(picker->getChildByTag(L::kMiniGameListTag), nullptr);
+  EXPECT_NE(picker->getChildByTag(L::kLanguagePopupTag), nullptr);
+  EXPECT_EQ(isOpenMore, 0);
+  pressBack();
+  EXPECT_EQ(picker->getChildByTag(L::kLanguagePopupTag), nullptr);
+  EXPECT_EQ(hostCalls("showMore()"), 1u);
+  EXPECT_EQ(screen<LavelScreen>(), picker);
+  pressBack();
+  frames(1);
+  EXPECT_NE(screen<HelloWorld>(), nullptr);
+}
+
+TEST_F(LavelScreenTest, EachMiniGameTapAddsAListAndEachBackKeyRemovesOne) {
+  LavelScreen* picker = start();
+  seconds(2.1f);
+  tap(L::kMiniGameButton.position);
+  tap(MiniGameListLayout::kButtons[8].position);
+  tap(L::kMiniGameButton.position);
+  EXPECT_EQ(childrenOf<MiniGame_LevelScreen>(picker).size(), 2u);
+  pressBack();
+  ASSERT_EQ(childrenOf<MiniGame_LevelScreen>(picker).size(), 1u);
+  EXPECT_NE(childrenOf<MiniGame_LevelScreen>(picker).front()->getPosition(),
+            MiniGameListLayout::kParkedPosition)
+      << "the parked one goes first";
+}
+
+TEST_F(LavelScreenTest, CreationAsksForAnAdvertAndShowsThePromotionButton) {
+  start();
+  EXPECT_EQ(bridge.calls(), (std::vector<std::string>{"showInterstitialAd()", "showMore()"}));
+}
+
+}  // namespace
+}  // namespace menus_test

@@ -1,0 +1,149 @@
+// From start-up through the menus, as a player would go, on the real asset pack: the home
+// screen, play, the picker, back, the language popup choosing French, the mini-game list
+// opened and closed, and a tool bought in a shop that a test host opens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "AppDelegate.h"
+#include "core/Globals.h"
+#include "core/PersistentKeys.h"
+#include "menus/CoinWallet.h"
+#include "menus/HelloWorld.h"
+#include "menus/HelloWorldLayout.h"
+#include "menus/LanguageSelection.h"
+#include "menus/LavelScreen.h"
+#include "menus/LavelScreenLayout.h"
+#include "menus/OfferedLanguages.h"
+#include "menus/ShopScreen.h"
+#include "menus/ShopScreenLayout.h"
+#include "minigames/MiniGameListLayout.h"
+#include "minigames/MiniGame_LevelScreen.h"
+#include "stagekit/Director.h"
+#include "stagekit/HostBridge.h"
+#include "stagekit/Layer.h"
+#include "stagekit/LocalDate.h"
+#include "stagekit/Scene.h"
+#include "stagekit/Sprite.h"
+#include "stagekit/TextureCache.h"
+#include "support/ServicesFixture.h"
+
+using namespace stagekit;
+
+namespace {
+
+class HomeRoadTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60;
+
+  HomeRoadTest() {
+    HostBridge::setInstance(&bridge);
+    LocalDate::setInstance(&date);
+    director = std::make_unique<Director>();
+    director->setTextureSource(&pictures);
+  }
+  ~HomeRoadTest() override {
+    director.reset();
+    LocalDate::setInstance(nullptr);
+    HostBridge::setInstance(nullptr);
+  }
+
+  void seconds(float s) {
+    for (long i = std::lround(s / kFrame); i > 0; --i) director->step(kFrame);
+  }
+  void tap(Vec2 p) {
+    const Vec2 view = director->convertToUI(p);
+    director->queueTouchBegan(1, view);
+    director->queueTouchEnded(1, view);
+    seconds(2 * kFrame);
+  }
+  void pressBack() {
+    director->queueKeyReleased(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK));
+    seconds(2 * kFrame);
+  }
+  template <class T>
+  T* screen() const {
+    Scene* scene = director->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<T*>(scene->getChildren().front());
+  }
+  // A point of the language popup under its 0.8 vertical squeeze about the window's centre.
+  static Vec2 onPopup(Vec2 p) { return {p.x, 512 + (p.y - 512) * 0.8f}; }
+
+  test::ServicesFixture services;
+  RecordingHostBridge bridge;
+  FixedLocalDate date;
+  TextureCache pictures{{SK_RESOURCES_DIR}};
+  std::unique_ptr<Director> director;
+};
+
+TEST_F(HomeRoadTest, FromStartUpThroughTheMenusToABoughtTool) {
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  seconds(0.1f);
+
+  // The home screen, with the monkey dropping in.
+  HelloWorld* home = screen<HelloWorld>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->title->getPictureName(), "title_eng.png");
+  EXPECT_FALSE(home->title->getTexture()->isPlaceholder());
+  ASSERT_NE(home->monkey.rigRoot, nullptr);
+  const float monkeyStart = home->monkey.rigRoot->getPositionY();
+  seconds(3.0f);
+  EXPECT_LT(home->monkey.rigRoot->getPositionY(), monkeyStart) << "the monkey dropped in";
+
+  // Play, then back.
+  tap(HomeLayout::kPlayButton.position);
+  LavelScreen* picker = screen<LavelScreen>();
+  ASSERT_NE(picker, nullptr);
+  seconds(1.6f);
+  tap(PickerLayout::kBackButton.position);
+  home = screen<HelloWorld>();
+  ASSERT_NE(home, nullptr);
+
+  // The language popup, choosing French: a new home screen with the French title.
+  seconds(0.5f);
+  tap(HomeLayout::kLanguageHitArea.position);
+  ASSERT_NE(dynamic_cast<LanguageSelection*>(home->getChildByTag(HomeLayout::kLanguagePopupTag)),
+            nullptr);
+  tap(onPopup(kOfferedLanguages[1].itemPosition));
+  seconds(0.4f);
+  HelloWorld* french = screen<HelloWorld>();
+  ASSERT_NE(french, nullptr);
+  EXPECT_NE(french, home);
+  EXPECT_EQ(french->title->getPictureName(), "title_French.png");
+  EXPECT_EQ(PersistentKeys::MyMultiLanguageID.read(), 19);
+  EXPECT_EQ(bridge.count("call_multilang(19)"), 1u);
+
+  // The mini-game list, opened, closed by its own button, then taken away by the back key.
+  seconds(2.1f);
+  tap(HomeLayout::kMiniGameHitArea.position);
+  Node* list = french->getChildByTag(HomeLayout::kMiniGameListTag);
+  ASSERT_NE(dynamic_cast<MiniGame_LevelScreen*>(list), nullptr);
+  tap(MiniGameListLayout::kButtons[8].position);
+  EXPECT_EQ(list->getPosition(), MiniGameListLayout::kParkedPosition);
+  pressBack();
+  EXPECT_EQ(french->getChildByTag(HomeLayout::kMiniGameListTag), nullptr);
+  EXPECT_EQ(screen<HelloWorld>(), french);
+
+  // A test host opens the shop with enough coins; the hair dryer is bought.
+  CoinWallet::earn(150);
+  Scene* hostScene = Scene::create();
+  Layer* host = Layer::create();
+  hostScene->addChild(host);
+  ShopScreen* shop = ShopScreen::create();
+  ASSERT_NE(shop, nullptr);
+  host->addChild(shop, 1000);
+  director->replaceScene(hostScene);
+  seconds(0.1f);
+  tap(ShopLayout::kToolPositions[2]);
+  seconds(0.1f);
+  EXPECT_EQ(totalGameCoin, 50);
+  EXPECT_TRUE(shop->ownedTicks[2]->isVisible());
+  services.reopenStore();
+  EXPECT_TRUE(QORCoinInapp::IsCoinInapp2());
+  EXPECT_EQ(PersistentKeys::TotalCoinsInGame.read(), 50);
+}
+
+}  // namespace
