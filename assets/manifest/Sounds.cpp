@@ -270,7 +270,7 @@ std::vector<SoundEntry> allSounds() {
       },
       "lower-case r: once at the lens pick");
   add(
-      "X_Ray_Detected.mp3", 0.5, true,
+      "X_Ray_Detected.mp3", 0.4, true,
       [] {
         return concat({tone(1500, 1500, 0.15, Wave::Square, 0.3, 0.005, 0.02), silence(0.25)});
       },
