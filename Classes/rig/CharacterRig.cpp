@@ -124,6 +124,10 @@ void CharacterRig::Character_Position() {
 }
 
 void CharacterRig::makeToeNails() {
+  if (kind_ == RigOwner::Home) {
+    SK_LOGW(kTag, "the home monkey has no toe nails");
+    return;
+  }
   if (!leftLeg || !rightLeg || legNailsL[0]) return;
   for (int n = 1; n <= layout::kToeNailsPerFoot; ++n) {
     Sprite* nail = Sprite::create(rig::pictureName(layout::kLeftNailPattern, n));

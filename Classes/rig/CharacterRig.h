@@ -63,7 +63,8 @@ class CharacterRig {
   void Character_Position();
   // Makes the five toe nails of each foot on the legs (left foot 1 to 5, then right 1 to 5).
   // Character_Create calls it on the doctor and dress-up screens; the care screen calls it
-  // itself later in its creation, for its nail-paint tool. A second call does nothing.
+  // itself later in its creation, for its nail-paint tool. A second call does nothing, and the
+  // home monkey has none.
   void makeToeNails();
 
   // --- Idle motions and eye-follow ------------------------------------------------------------

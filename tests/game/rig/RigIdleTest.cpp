@@ -130,7 +130,7 @@ TEST_F(RigTest, ActivityHopsTwiceInPlaceEveryFiveSecondsAndLandsExactlyAtRest) {
   rig.unschedule(&CharacterRig::jumpMonkey);
   advance(5.1f);
   EXPECT_EQ(rig.rigRoot->getNumberOfRunningActions(), 0u);
-  EXPECT_TRUE(rig.rigRoot->getPosition().fuzzyEquals(Vec2::ZERO, 1e-4f))
+  EXPECT_EQ(rig.rigRoot->getPosition(), Vec2::ZERO)
       << rig.rigRoot->getPositionX() << ", " << rig.rigRoot->getPositionY();
 }
 

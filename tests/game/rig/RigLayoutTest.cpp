@@ -190,6 +190,13 @@ TEST_F(RigTest, CareScreenMakesTheToeNailsItselfLaterAndOnlyOnce) {
   EXPECT_EQ(rig.legNailsR[4]->getParent(), rig.rightLeg);
 }
 
+TEST_F(RigTest, HomeMonkeyHasNoToeNails) {
+  CharacterRig& rig = build(RigOwner::Home);
+  rig.makeToeNails();
+  EXPECT_EQ(rig.leftLeg->getChildrenCount(), 0u);
+  EXPECT_EQ(rig.legNailsL[0], nullptr);
+}
+
 // Every part's layout point in window space, for the drop-in checks.
 bool anyPartPointInsideWindow(CharacterRig& rig) {
   for (Node* container : {static_cast<Node*>(rig.rigRoot), static_cast<Node*>(rig.headLayer),

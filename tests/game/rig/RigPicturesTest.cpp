@@ -1,0 +1,177 @@
+// The rig against the real asset pack: every picture it names exists, and each variant at rest
+// renders to a PNG (in the build folder's "rig-snapshots") for a look by eye.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "stagekit/Director.h"
+#include "stagekit/GLRenderer.h"
+#include "stagekit/GLSurface.h"
+#include "stagekit/Image.h"
+#include "stagekit/Log.h"
+#include "stagekit/Scene.h"
+#include "stagekit/TextureCache.h"
+#include "stagekit/Capture.h"
+#include "support/ServicesFixture.h"
+#include "RigTestBed.h"
+
+using namespace stagekit;
+
+namespace {
+
+const std::string kPack = SK_RESOURCES_DIR;
+
+bool packHasRig() {
+  return std::filesystem::exists(kPack + "/char1_body.png") &&
+         std::filesystem::exists(kPack + "/char2_body.png");
+}
+
+class RigPackTest : public ::testing::TestWithParam<RigOwner> {
+ protected:
+  void SetUp() override {
+    if (!packHasRig()) GTEST_SKIP() << "no asset pack at " << kPack;
+    formerSink_ = setLogSink([this](LogLevel level, std::string_view tag, std::string_view text) {
+      if (level == LogLevel::ERROR) errors_.push_back(std::string(tag) + ": " + std::string(text));
+    });
+    director_ = std::make_unique<Director>();
+    director_->setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
+    cache_ = std::make_unique<TextureCache>(std::vector<std::string>{kPack});
+    director_->setTextureSource(cache_.get());
+    Random::setInstance(&random_);
+  }
+  void TearDown() override {
+    director_.reset();
+    cache_.reset();
+    Random::setInstance(nullptr);
+    if (formerSink_) setLogSink(formerSink_);
+  }
+  // Builds the owner on a white page and runs it.
+  rigtest::RigOwnerLayer* build(RigOwner kind) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B{255, 255, 255, 255}), -100);
+    auto* owner = rigtest::RigOwnerLayer::create(kind);
+    scene->addChild(owner);
+    director_->runWithScene(scene);
+    return owner;
+  }
+  void advance(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) director_->step(1.0f / 60);
+  }
+
+  std::unique_ptr<Director> director_;
+  std::unique_ptr<TextureCache> cache_;
+  ScriptedRandom random_;
+  std::vector<std::string> errors_;
+  LogSink formerSink_;
+};
+
+TEST_P(RigPackTest, EveryPictureOfTheRigAndItsPosesIsInThePack) {
+  CharacterRig& rig = build(GetParam())->monkey();
+  if (GetParam() == RigOwner::Care) rig.makeToeNails();
+  std::vector<CharacterRig::Operation> all = {
+      &CharacterRig::HappyExpression,         &CharacterRig::SadExpression,
+      &CharacterRig::tiredExpression,         &CharacterRig::HitExpression,
+      &CharacterRig::ConfusedExpression,      &CharacterRig::LeftEyeCloseExpression,
+      &CharacterRig::RightEyeCloseExpression, &CharacterRig::WeiredExpression,
+      &CharacterRig::EatingExpression,        &CharacterRig::NormalExpression};
+  if (GetParam() != RigOwner::Home) {
+    for (CharacterRig::Operation pose : all) {
+      (rig.*pose)();
+      advance(2.0f);
+    }
+    for (uint32_t v = 0; v < 3; ++v) {
+      random_.push(v);
+      random_.push(v);
+      rig.RightEyeExpression();
+      advance(2.5f);
+    }
+  }
+  advance(7.0f);  // blinks and loops
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, RigPackTest,
+                         ::testing::Values(RigOwner::Care, RigOwner::Doctor, RigOwner::DressUp,
+                                           RigOwner::Home));
+
+class RigSnapshotTest : public RigPackTest {};
+
+TEST_P(RigSnapshotTest, RestingMonkeyRendersToAPicture) {
+  auto surface = GLSurface::create(768, 1024, "rig snapshot", GLSurface::HIDDEN);
+  if (!surface) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
+  GLRenderer renderer(surface->getDrawableWidth(), surface->getDrawableHeight());
+  director_->setRenderer(&renderer);
+  test::ServicesFixture services;  // a writable folder for the capture
+  CharacterRig& rig = build(GetParam())->monkey();
+  if (GetParam() == RigOwner::Care) rig.makeToeNails();
+  // At rest: the sway stopped at 0 degrees and the home monkey already dropped in.
+  for (Node* part : {static_cast<Node*>(rig.leftLeg), static_cast<Node*>(rig.rightLeg),
+                     static_cast<Node*>(rig.tail), static_cast<Node*>(rig.rigRoot)}) {
+    part->stopAllActions();
+  }
+  if (GetParam() == RigOwner::Home) rig.rigRoot->setPosition(-180, -225);
+  advance(1.0f / 60);
+
+  RefPtr<Image> picture = captureScene();
+  ASSERT_TRUE(picture);
+  const char* names[] = {"home", "care", "doctor", "dressup"};
+  const std::string folder = kPack + "/../rig-snapshots/";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(picture->saveToFile(folder + names[static_cast<int>(GetParam())] + ".png"));
+  // The monkey covers the middle of the page: the body's centre is not the white page.
+  const Vec2 body = rig.body->convertToWorldSpaceAR(Vec2::ZERO);
+  const uint32_t px = picture->getPixel(static_cast<int>(body.x),
+                                        picture->getHeight() - 1 - static_cast<int>(body.y));
+  EXPECT_NE(px, 0xFFFFFFFFu);
+  director_->setRenderer(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, RigSnapshotTest,
+                         ::testing::Values(RigOwner::Care, RigOwner::Doctor, RigOwner::DressUp,
+                                           RigOwner::Home));
+
+}  // namespace
+
+namespace {
+
+struct PoseShot {
+  const char* name;
+  CharacterRig::Operation pose;
+};
+const PoseShot kPoseShots[] = {
+    {"happy", &CharacterRig::HappyExpression},
+    {"sad", &CharacterRig::SadExpression},
+    {"tired", &CharacterRig::tiredExpression},
+    {"hit", &CharacterRig::HitExpression},
+    {"lookleft", &CharacterRig::LeftEyeExpression},
+    {"lookright", &CharacterRig::RightEyeExpression},
+    {"confused", &CharacterRig::ConfusedExpression},
+    {"lefteyeclose", &CharacterRig::LeftEyeCloseExpression},
+    {"righteyeclose", &CharacterRig::RightEyeCloseExpression},
+    {"weired", &CharacterRig::WeiredExpression},
+};
+
+class RigPoseShotTest : public RigPackTest {};
+
+TEST_F(RigPoseShotTest, EachPoseOfTheCareMonkeyRendersToAPicture) {
+  auto surface = GLSurface::create(768, 1024, "rig poses", GLSurface::HIDDEN);
+  if (!surface) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
+  GLRenderer renderer(surface->getDrawableWidth(), surface->getDrawableHeight());
+  director_->setRenderer(&renderer);
+  test::ServicesFixture services;
+  CharacterRig& rig = build(RigOwner::Care)->monkey();
+  const std::string folder = kPack + "/../rig-snapshots/";
+  std::filesystem::create_directories(folder);
+  for (const PoseShot& shot : kPoseShots) {
+    rig.NormalExpression();
+    advance(1.0f);
+    (rig.*shot.pose)();
+    advance(0.3f);
+    RefPtr<Image> picture = captureScene();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->saveToFile(folder + "pose-" + shot.name + ".png"));
+  }
+  director_->setRenderer(nullptr);
+}
+
+}  // namespace
