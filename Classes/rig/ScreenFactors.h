@@ -1,5 +1,5 @@
-// The design-space factors of a window: a design x times SX, a design y times SY, other nodes
-// scaled by their mean S.
+// The design-space factors of a window under the names the rig's numbers use: a design x times
+// SX, a design y times SY, other nodes scaled by their mean S (the rule is core's ScreenScale).
 #pragma once
 
 #include "stagekit/Geometry.h"
@@ -11,8 +11,7 @@ struct ScreenFactors {
   float SY = 1;
   float S = 1;
 
-  // The factors of a W x H window: portrait W / 768 and H / 1024, landscape W / 1024 and
-  // H / 768, square W / 1024 and H / 1024. An empty window gives 1, 1, 1.
+  // The factors of a W x H window (ScreenScale::forWindow); an empty window gives 1, 1, 1.
   static ScreenFactors forWindow(const stagekit::Size& window);
   // The factors of the window the director reports now.
   static ScreenFactors current();
