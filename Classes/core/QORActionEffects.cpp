@@ -114,7 +114,10 @@ void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
       }
       break;
     case Squash:
-      steps = {ScaleTo::create(duration, times(0.7, scale.s), times(0.8, scale.s)),
+      // The engine starts a sequence's first step with the sequence; the empty wait makes
+      // the first scale start at the next frame, from the scale the caller left then.
+      steps = {DelayTime::create(0.0f),
+               ScaleTo::create(duration, times(0.7, scale.s), times(0.8, scale.s)),
                ScaleTo::create(duration, times(0.8, scale.s), times(0.7, scale.s)),
                ScaleTo::create(duration, times(0.8, scale.s), times(0.8, scale.s))};
       break;

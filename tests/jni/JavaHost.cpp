@@ -117,6 +117,11 @@ std::vector<std::string> takeJavaCalls() {
   jmethodID take = e->GetStaticMethodID(cls, "take", "()[Ljava/lang/String;");
   auto lines = static_cast<jobjectArray>(e->CallStaticObjectMethod(cls, take));
   std::vector<std::string> calls;
+  if (e->ExceptionCheck() || !lines) {
+    expectNoPendingException();
+    e->DeleteLocalRef(cls);
+    return calls;
+  }
   const jsize count = e->GetArrayLength(lines);
   for (jsize i = 0; i < count; ++i) {
     auto line = static_cast<jstring>(e->GetObjectArrayElement(lines, i));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ using coretest::CoreTest;
 class LaunchTest : public CoreTest {
  protected:
   void launch() { ASSERT_TRUE(app.applicationDidFinishLaunching()); }
+  // The store's lines up to the first scene's own writes (the home screen counts visits).
+  std::vector<std::string> launchLines(size_t count) const {
+    const auto& log = store.log();
+    return {log.begin(), log.begin() + static_cast<std::ptrdiff_t>(std::min(count, log.size()))};
+  }
   AppDelegate app;
 };
 
@@ -52,7 +58,7 @@ TEST_P(FirstLaunchTest, WritesTheBlockInOrderWithTheDoneFlagLast) {
                            "set Ad_Gravity_Bottom=true", "flush"}) {
     expected.push_back(line);
   }
-  EXPECT_EQ(store.log(), expected);
+  EXPECT_EQ(launchLines(expected.size()), expected);
   for (int d : c.window) EXPECT_TRUE(logged("Date Log " + std::to_string(d)));
   EXPECT_TRUE(logged("Last Date " + std::to_string(c.window.back())));
 }
@@ -74,7 +80,7 @@ TEST_F(LaunchTest, LaterLaunchesSkipTheBlockButRewriteTheSceneScaleKeys) {
   const std::vector<std::string> expected = {"set AdScaleRatio=1",         "flush",
                                              "set Scale_Ratio=1",          "flush",
                                              "set Ad_Gravity_Bottom=true", "flush"};
-  EXPECT_EQ(store.log(), expected);
+  EXPECT_EQ(launchLines(expected.size()), expected);
   EXPECT_EQ(totalGameCoin, 340);
 }
 

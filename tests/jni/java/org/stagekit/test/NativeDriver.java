@@ -16,6 +16,13 @@ public final class NativeDriver {
     AndroidJNI.ScaleMyView(text);
   }
 
+  /** Reports a size from a thread of the Java side's own, as the phone's UI thread would. */
+  public static void reportSizeFromThread(String text) throws InterruptedException {
+    Thread thread = new Thread(() -> AndroidJNI.ScaleMyView(text));
+    thread.start();
+    thread.join();
+  }
+
   public static void mountExpansion(String folder) {
     AndroidJNI.getMountFilePath(folder);
   }

@@ -1,0 +1,257 @@
+// Both directions of the JNI boundary through a real JVM: the Java test host calls the
+// library's natives, and the game's calls into Java arrive at the Java methods.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "JavaHost.h"
+#include "JniHostBridge.h"
+#include "core/EngineThreadQueue.h"
+#include "core/Natives.h"
+#include "core/SceneSwitchAdditions.h"
+#include "core/demoClass.h"
+#include "stagekit/Director.h"
+#include "stagekit/FileUtils.h"
+#include "stagekit/HostBridge.h"
+#include "stagekit/Log.h"
+#include "stagekit/RecordingDevice.h"
+#include "stagekit/Scene.h"
+#include "stagekit/UserDefault.h"
+
+namespace {
+
+using stagekit::Vec2;
+
+// A store in memory: the Java side and the game share it on the phone; here the test writes
+// what the Java side would.
+class MemoryStore : public stagekit::UserDefault {
+ public:
+  bool getBoolForKey(const std::string& key, bool fallback) override {
+    return bools_.count(key) ? bools_[key] : fallback;
+  }
+  int getIntegerForKey(const std::string& key, int fallback) override {
+    return ints_.count(key) ? ints_[key] : fallback;
+  }
+  float getFloatForKey(const std::string& key, float fallback) override {
+    return floats_.count(key) ? floats_[key] : fallback;
+  }
+  void setBoolForKey(const std::string& key, bool value) override { bools_[key] = value; }
+  void setIntegerForKey(const std::string& key, int value) override { ints_[key] = value; }
+  void setFloatForKey(const std::string& key, float value) override { floats_[key] = value; }
+  void flush() override {}
+
+ private:
+  std::map<std::string, bool> bools_;
+  std::map<std::string, int> ints_;
+  std::map<std::string, float> floats_;
+};
+
+class JniBridgeTest : public ::testing::Test {
+ protected:
+  JniBridgeTest() {
+    jnitest::env();  // starts the machine and loads the library
+    previousSink_ = stagekit::setLogSink(
+        [this](stagekit::LogLevel, std::string_view tag, std::string_view message) {
+          logLines.push_back(std::string(tag) + ": " + std::string(message));
+        });
+    stagekit::UserDefault::setInstance(&store);
+    stagekit::FileUtils::setInstance(&files);
+    stagekit::Device::setInstance(&device);
+    director = std::make_unique<stagekit::Director>();
+    EngineThreadQueue::bindToCurrentThread();
+    jnitest::takeJavaCalls();
+  }
+  ~JniBridgeTest() override {
+    director.reset();
+    stagekit::Device::setInstance(nullptr);
+    stagekit::FileUtils::setInstance(nullptr);
+    stagekit::UserDefault::setInstance(nullptr);
+    stagekit::setLogSink(previousSink_);
+    ScalePixels = 100.0f;
+  }
+
+  stagekit::Scene* runScene() {
+    stagekit::Scene* scene = stagekit::Scene::create();
+    director->runWithScene(scene);
+    installSceneSwitchAdditions(*director);
+    EngineThreadQueue::attachTo(scene);
+    director->step(1.0f / 60);
+    return scene;
+  }
+
+  bool logged(const std::string& needle) const {
+    for (const std::string& line : logLines) {
+      if (line.find(needle) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  MemoryStore store;
+  stagekit::FileUtils files;
+  stagekit::RecordingDevice device;
+  std::unique_ptr<stagekit::Director> director;
+  std::vector<std::string> logLines;
+
+ private:
+  stagekit::LogSink previousSink_;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(JniBridgeTest, LoadingTheLibraryInstallsTheJniBridge) {
+  auto* bridge = dynamic_cast<gamejni::JniHostBridge*>(stagekit::HostBridge::getInstance());
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_EQ(bridge->activityClass(), SK_JNI_ACTIVITY_CLASS);
+}
+
+using GameCall = void (*)();
+
+struct GameCallCase {
+  GameCall call;
+  const char* arrives;
+};
+
+class GameCallTest : public JniBridgeTest, public testing::WithParamInterface<GameCallCase> {};
+
+TEST_P(GameCallTest, ArrivesAtItsJavaMethod) {
+  GetParam().call();
+  jnitest::expectNoPendingException();
+  EXPECT_EQ(jnitest::takeJavaCalls(), Calls{GetParam().arrives});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, GameCallTest,
+    testing::Values(
+        GameCallCase{demoClass::QORPromotion_ShowMoreButton, "showMore()"},
+        GameCallCase{demoClass::QORPromotion_HideMoreButton, "hideMore()"},
+        GameCallCase{[] { demoClass::QORPromotion_ShowHomeScreenPopup(true); }, "mainScreenTrue()"},
+        GameCallCase{[] { demoClass::QORPromotion_ShowHomeScreenPopup(false); },
+                     "mainScreenFalse()"},
+        GameCallCase{demoClass::getInstance, "getInstance()"},
+        GameCallCase{[] { demoClass::My_LanguageCodeIs(54); }, "call_multilang(54)"},
+        GameCallCase{[] { demoClass::My_LanguageCodeIs(-3); }, "call_multilang(-3)"},
+        GameCallCase{demoClass::Open_Share_Sheet, "SaveImageAndroidJNI(Image_Save.png)"},
+        // Through the application object the library's start hook made.
+        GameCallCase{demoClass::ShowFullScreenAd, "showInterstitialAd()"}));
+
+TEST_F(JniBridgeTest, CallsFromAThreadTheJvmDoesNotKnowAttachIt) {
+  std::thread worker([] {
+    demoClass::QORPromotion_ShowMoreButton();
+    demoClass::My_LanguageCodeIs(7);
+  });
+  worker.join();
+  EXPECT_EQ(jnitest::takeJavaCalls(), (Calls{"showMore()", "call_multilang(7)"}));
+}
+
+struct ActivityCase {
+  const char* classPath;
+  const char* why;
+};
+
+class MissingMethodTest : public JniBridgeTest, public testing::WithParamInterface<ActivityCase> {};
+
+// A class or method that is missing, or has another signature, is skipped without a trace on
+// the Java side, and the next call works.
+TEST_P(MissingMethodTest, IsSkippedSilently) {
+  gamejni::JniHostBridge bridge(jnitest::vm(), GetParam().classPath);
+  bridge.showMore();
+  bridge.hideMore();
+  bridge.mainScreenTrue();
+  bridge.mainScreenFalse();
+  bridge.activityGetInstance();
+  bridge.call_multilang(19);
+  jnitest::expectNoPendingException();
+  EXPECT_EQ(jnitest::takeJavaCalls(), Calls{}) << GetParam().why;
+
+  demoClass::QORPromotion_ShowMoreButton();
+  EXPECT_EQ(jnitest::takeJavaCalls(), Calls{"showMore()"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activities, MissingMethodTest,
+    testing::Values(ActivityCase{"org/stagekit/test/BareActivity",
+                                 "methods missing, other results, other parameters, not static"},
+                    ActivityCase{"org/stagekit/test/NoSuchActivity", "class missing"}));
+
+TEST_F(JniBridgeTest, AJavaMethodThatThrowsIsClearedAndTheGameGoesOn) {
+  gamejni::JniHostBridge bridge(jnitest::vm(), "org/stagekit/test/ThrowingActivity");
+  bridge.showMore();
+  bridge.call_multilang(2);
+  jnitest::expectNoPendingException();
+  EXPECT_EQ(jnitest::takeJavaCalls(),
+            (Calls{"ThrowingActivity.showMore()", "ThrowingActivity.call_multilang(2)"}));
+  EXPECT_TRUE(logged("threw; the exception was cleared"));
+}
+
+TEST_F(JniBridgeTest, ASizeReportFromJavaReanchorsTheRunningScene) {
+  store.setBoolForKey("Ad_Gravity_Bottom", true);
+  stagekit::Scene* scene = runScene();
+  jnitest::callDriver("reportSize", "50");
+  EXPECT_FLOAT_EQ(ScalePixels, 51.0f);
+  EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 1.0f));
+  EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
+  EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
+  EXPECT_FLOAT_EQ(store.getFloatForKey("Scale_Ratio", 0.0f), 1.0f);
+  EXPECT_TRUE(logged("50 View Scale"));
+  EXPECT_EQ(jnitest::takeJavaCalls(), Calls{});
+}
+
+TEST_F(JniBridgeTest, ASizeReportWithNoSceneCallsTheTaskbarCallback) {
+  jnitest::callDriver("reportSize", "no number");
+  EXPECT_FLOAT_EQ(ScalePixels, 1.0f);
+  EXPECT_EQ(jnitest::takeJavaCalls(), Calls{"taskbarRemoveCallback()"});
+  EXPECT_TRUE(logged("0 View Scale"));
+}
+
+TEST_F(JniBridgeTest, NullAndEmptyStringsFromJavaAreIgnored) {
+  for (const char* text : {static_cast<const char*>(nullptr), ""}) {
+    jnitest::callDriver("reportSize", text);
+    jnitest::callDriver("mountExpansion", text);
+  }
+  EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
+  EXPECT_EQ(jnitest::takeJavaCalls(), Calls{});
+}
+
+TEST_F(JniBridgeTest, AReportFromAJavaThreadRunsOnTheEnginesNextFrame) {
+  store.setBoolForKey("Ad_Gravity_Bottom", false);
+  stagekit::Scene* scene = runScene();
+  jnitest::callDriver("reportSizeFromThread", "20");
+  EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
+  director->step(1.0f / 60);
+  EXPECT_FLOAT_EQ(ScalePixels, 21.0f);
+  EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 0.0f));
+}
+
+TEST_F(JniBridgeTest, TheMountedFolderBecomesTheSearchFolder) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("jni-mount-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "QOR");
+  jnitest::callDriver("mountExpansion", root.c_str());
+  EXPECT_EQ(files.getSearchPaths(), std::vector<std::string>{(root / "QOR").string() + "/"});
+  std::filesystem::remove_all(root);
+
+  jnitest::callDriver("mountExpansion", "/no/such/mount");
+  EXPECT_EQ(files.getSearchPaths(), std::vector<std::string>{(root / "QOR").string() + "/"});
+}
+
+TEST_F(JniBridgeTest, TheExpansionKeyComesFromTheBuild) {
+  EXPECT_EQ(jnitest::expansionKey(), SK_EXPANSION_KEY);
+}
+
+TEST_F(JniBridgeTest, TheAdvertisingNoticesAndTheShareEndReachTheGame) {
+  jnitest::callDriver("adAvailable");
+  jnitest::callDriver("videoShown");
+  jnitest::callDriver("shareDone");
+  ASSERT_EQ(device.messageBoxes().size(), 2u);
+  EXPECT_EQ(device.messageBoxes()[0].title, "AdColony ad Available");
+  EXPECT_EQ(device.messageBoxes()[1].message, "AdColony Video Compelte");
+  EXPECT_TRUE(logged("Sharing Done"));
+}
+
+}  // namespace
