@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "stagekit/EventDispatcher.h"
+#include "stagekit/Scene.h"
+#include "stagekit/Transition.h"
+#include "support/Harness.h"
+
+using namespace stagekit;
+using namespace stagekit::test;
+
+namespace {
+
+Scene* sceneWith(Probe* probe) {
+  Scene* scene = Scene::create();
+  scene->addChild(probe);
+  return scene;
+}
+
+TEST(Director, WindowIsTheSurfaceUntilTheDesignResolutionIsSet) {
+  Director director;
+  director.setFrameSize(320, 480);
+  EXPECT_EQ(director.getWinSize(), Size(320, 480));
+  director.setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
+  EXPECT_EQ(director.getWinSize(), Size(768, 1024));
+  EXPECT_EQ(director.getVisibleSize(), Size(768, 1024));
+  // View y points down; each axis stretches on its own.
+  const Vec2 p = director.convertToGL(Vec2(160, 120));
+  EXPECT_FLOAT_EQ(p.x, 384);
+  EXPECT_FLOAT_EQ(p.y, 768);
+}
+
+TEST(Director, ReplaceIsDeferredAndTheOldScenesTimersNeverFire) {
+  Harness h;
+  Probe* old = Probe::create();
+  h.runScene(old);
+  old->scheduleOnce(SK_SCHEDULE_SELECTOR(Probe::tick), 0.5f);
+  h.advanceFrames(20);
+  Probe* next = Probe::create();
+  RefPtr<Scene> nextScene(sceneWith(next));
+  h.director().replaceScene(nextScene.get());
+  EXPECT_TRUE(old->isRunning());  // code after the call still runs on the old screen
+  EXPECT_NE(h.runningScene(), nextScene.get());
+  h.step();
+  EXPECT_EQ(h.runningScene(), nextScene.get());
+  EXPECT_FALSE(old->isRunning());
+  h.advanceSeconds(1.0f);
+  EXPECT_TRUE(old->ticks.empty());
+  EXPECT_EQ(h.director().getSceneStackDepth(), 1u);
+}
+
+TEST(Director, FadeRunsTheIncomingSceneAtOnceAndHearsNoInput) {
+  Harness h;
+  h.runScene(Probe::create());
+  Probe* next = Probe::create();
+  next->schedule(SK_SCHEDULE_SELECTOR(Probe::tick), 0.25f);
+  int heard = 0;
+  auto* l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [&heard](Touch*, Event*) { return ++heard, true; };
+  h.director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, next);
+  h.director().replaceScene(TransitionFade::create(1.0f, sceneWith(next)));
+  h.step();
+  EXPECT_TRUE(next->isRunning());
+  EXPECT_FALSE(h.director().isInputEnabled());
+  h.tap(10, 10);
+  h.advanceFrames(30);
+  auto* fade = dynamic_cast<TransitionFade*>(h.runningScene());
+  ASSERT_NE(fade, nullptr);
+  EXPECT_GT(fade->getCoverOpacity(), 200);  // about half way: black
+  h.advanceFrames(28);
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(next->ticks, (std::vector<long>{15, 30, 45, 60}));  // counted from the fade's start
+  EXPECT_EQ(h.runningScene(), next->getParent());
+  EXPECT_EQ(h.director().getSceneStackDepth(), 1u);
+  h.tap(10, 10);
+  EXPECT_EQ(heard, 1);
+}
+
+TEST(Director, PushHoldsTheCoveredSceneAndPopReleasesItWithoutResumingGamePauses) {
+  Harness h;
+  Probe* host = Probe::create();
+  h.runScene(host);
+  host->schedule(SK_SCHEDULE_SELECTOR(Probe::tick), 1.0f);
+  Probe* pausedByGame = Probe::create();
+  host->addChild(pausedByGame);
+  pausedByGame->schedule(SK_SCHEDULE_SELECTOR(Probe::tick), 0.1f);
+  pausedByGame->pause();
+  h.advanceFrames(30);
+  h.director().pushScene(sceneWith(Probe::create()));
+  h.advanceFrames(120);  // the host's timer stands still while covered
+  EXPECT_TRUE(host->ticks.empty());
+  EXPECT_EQ(h.director().getSceneStackDepth(), 2u);
+  h.director().popScene();
+  h.advanceFrames(31);
+  // Resumes with the 30 frames it had counted: fires 30 frames after the pop applied.
+  EXPECT_EQ(host->ticks.size(), 1u);
+  EXPECT_TRUE(pausedByGame->isPaused());
+  EXPECT_TRUE(pausedByGame->ticks.empty());
+}
+
+TEST(Director, PoppingTheLastSceneEndsTheRunAndTheHookSeesEverySwitch) {
+  Harness h;
+  std::vector<std::string> seen;
+  h.director().setSceneSwitchHook([&seen](SceneSwitch kind, Scene* out, Scene* in) {
+    const char* names[] = {"replace", "push", "pop"};
+    seen.push_back(std::string(names[static_cast<int>(kind)]) + (out ? "+out" : "") +
+                   (in ? "+in" : ""));
+  });
+  h.runScene(Probe::create());
+  h.director().pushScene(sceneWith(Probe::create()));
+  h.step();
+  h.director().replaceScene(sceneWith(Probe::create()));
+  h.step();
+  h.director().popScene();
+  h.director().popScene();
+  h.step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"push+out+in", "replace+out+in", "pop+out+in",
+                                            "pop+out+in"}));
+  EXPECT_TRUE(h.director().isEnded());
+  EXPECT_EQ(h.runningScene(), nullptr);
+}
+
+TEST(Director, PausedEngineCountsNoTime) {
+  Harness h;
+  Probe* probe = Probe::create();
+  h.runScene(probe);
+  probe->scheduleOnce(SK_SCHEDULE_SELECTOR(Probe::tick), 1.0f);
+  h.advanceFrames(30);
+  h.director().pause();
+  h.advanceFrames(100);
+  h.director().resume();
+  h.step(0.1f);  // the first frame after resume counts nothing
+  EXPECT_TRUE(probe->ticks.empty());
+  h.advanceFrames(30);
+  EXPECT_EQ(probe->ticks.size(), 1u);
+}
+
+}  // namespace
