@@ -7,21 +7,24 @@
 namespace assetgen {
 namespace {
 
-// A wooden signpost pivoting near its bottom (anchor (0.5, 0.1)), a board with an icon on
-// top; the board's centre is where its tap area sits, 150 to 160 units above the pivot.
-Drawer signpost(Icon sign, const Rgba& boardColour, const Rgba& tint) {
+// A wooden signpost pivoting near its bottom (anchor (0.5, 0.1)), with a board carrying an
+// icon. The board is centred `boardAbovePivot` units above the pivot, where the button's tap
+// area lies; a little flag tops the post.
+Drawer signpost(Icon sign, const Rgba& boardColour, const Rgba& tint, double boardAbovePivot) {
   return [=](Canvas& c) {
     double w = c.width(), h = c.height();
-    c.roundRect(w / 2 - 10, h * 0.2, 20, h * 0.72, 6);
+    double pivot = h * 0.9, by = pivot - boardAbovePivot, bh = 170;
+    c.roundRect(w / 2 - 10, 26, 20, pivot - 20, 6);
     c.fill(pal::woodDark, 4);
-    c.ellipse(w / 2, h * 0.92, 40, 10);
+    c.polygon({{w / 2 + 8, 28}, {w / 2 + 56, 44}, {w / 2 + 8, 62}});
+    c.fill(tint, 3);
+    c.ellipse(w / 2, pivot + 4, 44, 12);
     c.fill(pal::green, 3);
-    double by = h * 0.03, bh = h * 0.42;
-    c.roundRect(8, by, w - 16, bh, 22);
+    c.roundRect(8, by - bh / 2, w - 16, bh, 24);
     c.fill(boardColour, 5);
-    c.roundRect(20, by + 12, w - 40, bh - 24, 16);
+    c.roundRect(20, by - bh / 2 + 12, w - 40, bh - 24, 16);
     c.fill(boardColour.lighter(0.3));
-    drawIcon(c, sign, w / 2, by + bh / 2, std::min(w - 40, bh - 24) * 0.95, tint);
+    drawIcon(c, sign, w / 2, by, std::min(w - 40, bh - 24) * 0.95, tint);
   };
 }
 
@@ -37,12 +40,14 @@ Drawer playButton() {
 std::vector<Picture> buttonPictures() {
   std::vector<Picture> out;
   out.push_back({"play.png", 200, 120, playButton(), "over the monkey's belly, pulsing to 1.2"});
-  out.push_back({"main_mini-game.png", 170, 380, signpost(Icon::GamePad, pal::wood, pal::purple),
-                 "anchor (0.5, 0.1) at (568, 317): the board's centre near the tap area at "
-                 "(550, 468)"});
-  out.push_back({"main_multi_language.png", 170, 400, signpost(Icon::Globe, pal::wood, pal::blue),
-                 "anchor (0.5, 0.1) at (643, 178): the board's centre near the tap area at "
-                 "(625, 340)"});
+  out.push_back({"main_mini-game.png", 170, 380,
+                 signpost(Icon::GamePad, pal::wood, pal::purple, 151),
+                 "anchor (0.5, 0.1) at (568, 317): the board is centred on the tap area at "
+                 "(550, 468), 151 above the pivot"});
+  out.push_back({"main_multi_language.png", 170, 400,
+                 signpost(Icon::Globe, pal::wood, pal::blue, 162),
+                 "anchor (0.5, 0.1) at (643, 178): the board is centred on the tap area at "
+                 "(625, 340), 162 above the pivot"});
   out.push_back({"main_sound-on.png", 90, 90, iconButton(pal::orange, true, Icon::SpeakerOn),
                  "one canvas with main_sound-off"});
   out.push_back({"main_sound-off.png", 90, 90, iconButton(pal::grey, true, Icon::SpeakerOff),

@@ -502,7 +502,9 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double size, const Rgb
       break;
     case Icon::Pencil:
       c.polygon({{-10, -44}, {10, -44}, {10, 26}, {0, 46}, {-10, 26}});
-      c.fill(pal::yellow, L);
+      c.fill(tint, L);
+      c.roundRect(-3, -40, 6, 62, 3);
+      c.fill(pal::white.withAlpha(0.3));
       c.polygon({{-10, 26}, {10, 26}, {0, 46}});
       c.fill(pal::skin, 3);
       c.polygon({{-3, 40}, {3, 40}, {0, 46}});
