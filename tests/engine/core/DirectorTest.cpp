@@ -33,6 +33,7 @@ TEST(Director, WindowIsTheSurfaceUntilTheDesignResolutionIsSet) {
 TEST(Director, ReplaceIsDeferredAndTheOldScenesTimersNeverFire) {
   Harness h;
   Probe* old = Probe::create();
+  RefPtr<Probe> keepOld(old);  // to look at it after its scene is released
   h.runScene(old);
   old->scheduleOnce(SK_SCHEDULE_SELECTOR(Probe::tick), 0.5f);
   h.advanceFrames(20);
