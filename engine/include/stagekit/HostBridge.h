@@ -74,11 +74,12 @@ class RecordingHostBridge : public HostBridge {
   std::vector<std::string> calls_;
 };
 
-// The desktop stand-in for the Java side: logs every call under the tag "HostBridge" and
-// records it like RecordingHostBridge. The share copies the picture from the writable folder
-// into the share folder and logs where it went; the advertisement and the promotion button
-// are logged.
-class DesktopHostBridge : public RecordingHostBridge {
+// The desktop stand-in for the Java side: logs every call under the tag "HostBridge" (a call
+// repeated back to back, such as a per-frame one, is logged once, with its count when another
+// call follows). The share copies the picture from the writable folder into the share folder
+// and logs where it went; the advertisement and the promotion button are logged. It keeps no
+// history, so a long run costs no memory.
+class DesktopHostBridge : public HostBridge {
  public:
   // shareFolder empty: $XDG_PICTURES_DIR when set, else ~/Pictures when it exists, else the
   // writable folder's "shared/" subfolder (resolved at each share).
@@ -100,11 +101,21 @@ class DesktopHostBridge : public RecordingHostBridge {
   std::string lastSharedPath() const;
   // True while the Java side would show the promotion button (after showMore, until hideMore).
   bool isPromotionButtonShown() const;
+  // The last call, as its describeHostCall() line ("" before the first), and how many calls
+  // came in all.
+  std::string lastCall() const;
+  std::size_t callCount() const;
 
  private:
+  // Logs `line` with what the call does, unless it repeats the previous call.
+  void note(const std::string& line, const char* effect);
+
   std::string shareFolder_;
   std::string lastSharedPath_;
   bool promotionShown_ = false;
+  std::string lastCall_;
+  std::size_t repeats_ = 0;
+  std::size_t callCount_ = 0;
 };
 
 }  // namespace stagekit

@@ -21,40 +21,49 @@ std::string withTrailingSlash(std::string folder) {
 DesktopHostBridge::DesktopHostBridge(std::string shareFolder)
     : shareFolder_(std::move(shareFolder)) {}
 
+void DesktopHostBridge::note(const std::string& line, const char* effect) {
+  ++callCount_;
+  if (line == lastCall_) {
+    ++repeats_;
+    return;
+  }
+  if (repeats_ > 0) {
+    SK_LOGI(kTag, "%s came %zu more times", lastCall_.c_str(), repeats_);
+  }
+  repeats_ = 0;
+  lastCall_ = line;
+  SK_LOGI(kTag, "%s: %s", line.c_str(), effect);
+}
+
 void DesktopHostBridge::showMore() {
-  RecordingHostBridge::showMore();
   promotionShown_ = true;
-  SK_LOGI(kTag, "showMore: the cross-promotion button would show now");
+  note(describeHostCall("showMore"), "the cross-promotion button would show now");
 }
 
 void DesktopHostBridge::hideMore() {
-  RecordingHostBridge::hideMore();
   promotionShown_ = false;
-  SK_LOGI(kTag, "hideMore: the cross-promotion button would hide now");
+  note(describeHostCall("hideMore"), "the cross-promotion button would hide now");
 }
 
 void DesktopHostBridge::mainScreenTrue() {
-  RecordingHostBridge::mainScreenTrue();
-  SK_LOGI(kTag, "mainScreenTrue: the home screen is showing");
+  note(describeHostCall("mainScreenTrue"), "the home screen is showing");
 }
 
 void DesktopHostBridge::mainScreenFalse() {
-  RecordingHostBridge::mainScreenFalse();
-  SK_LOGI(kTag, "mainScreenFalse: the home screen is not showing");
+  note(describeHostCall("mainScreenFalse"), "the home screen is not showing");
 }
 
 void DesktopHostBridge::activityGetInstance() {
-  RecordingHostBridge::activityGetInstance();
-  SK_LOGI(kTag, "getInstance: the activity instance was asked for");
+  note(describeHostCall("getInstance"), "the activity instance was asked for");
 }
 
 void DesktopHostBridge::call_multilang(int languageId) {
-  RecordingHostBridge::call_multilang(languageId);
-  SK_LOGI(kTag, "call_multilang: language id %d", languageId);
+  note(describeHostCall("call_multilang", std::to_string(languageId)),
+       "the Java side is told the language id");
 }
 
 void DesktopHostBridge::SaveImageAndroidJNI(const std::string& fileName) {
-  RecordingHostBridge::SaveImageAndroidJNI(fileName);
+  note(describeHostCall("SaveImageAndroidJNI", fileName), "the phone would open its share sheet");
   namespace fs = std::filesystem;
   const fs::path source = FileUtils::getInstance()->getWritablePath() + fileName;
   std::error_code error;
@@ -73,18 +82,15 @@ void DesktopHostBridge::SaveImageAndroidJNI(const std::string& fileName) {
     return;
   }
   lastSharedPath_ = target.string();
-  SK_LOGI(kTag, "share: the picture was copied to %s (the phone would open its share sheet)",
-          lastSharedPath_.c_str());
+  SK_LOGI(kTag, "share: the picture was copied to %s", lastSharedPath_.c_str());
 }
 
 void DesktopHostBridge::taskbarRemoveCallback() {
-  RecordingHostBridge::taskbarRemoveCallback();
-  SK_LOGI(kTag, "taskbarRemoveCallback: a size report came with no scene running");
+  note(describeHostCall("taskbarRemoveCallback"), "a size report came with no scene running");
 }
 
 void DesktopHostBridge::showInterstitialAd() {
-  RecordingHostBridge::showInterstitialAd();
-  SK_LOGI(kTag, "showInterstitialAd: a full-screen advertisement would show now");
+  note(describeHostCall("showInterstitialAd"), "a full-screen advertisement would show now");
 }
 
 std::string DesktopHostBridge::shareFolder() const {
@@ -106,6 +112,14 @@ std::string DesktopHostBridge::lastSharedPath() const {
 
 bool DesktopHostBridge::isPromotionButtonShown() const {
   return promotionShown_;
+}
+
+std::string DesktopHostBridge::lastCall() const {
+  return lastCall_;
+}
+
+std::size_t DesktopHostBridge::callCount() const {
+  return callCount_;
 }
 
 }  // namespace stagekit

@@ -8,6 +8,7 @@
 
 #include "support/ServicesFixture.h"
 #include "stagekit/HostBridge.h"
+#include "stagekit/Log.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(DesktopHostBridgeTest, ShareCopiesTheSavedPictureIntoTheShareFolder) {
   const fs::path target = fs::path(services.tempDir()) / "shared-pictures" / "Image_Save.png";
   EXPECT_EQ(readFile(target), "picture bytes");
   EXPECT_EQ(bridge.lastSharedPath(), target.string());
-  EXPECT_EQ(bridge.count("SaveImageAndroidJNI(Image_Save.png)"), 1u);
+  EXPECT_EQ(bridge.lastCall(), "SaveImageAndroidJNI(Image_Save.png)");
 
   // A later share replaces the copy with the newer picture.
   writeFile(services.writablePath() + "Image_Save.png", "newer picture");
@@ -96,7 +97,7 @@ TEST_F(DesktopHostBridgeTest, ShareWithoutAPictureCopiesNothing) {
   bridge.SaveImageAndroidJNI("Image_Save.png");
   EXPECT_FALSE(fs::exists(fs::path(services.tempDir()) / "shared-pictures" / "Image_Save.png"));
   EXPECT_EQ(bridge.lastSharedPath(), "");
-  EXPECT_EQ(bridge.count("SaveImageAndroidJNI(Image_Save.png)"), 1u);
+  EXPECT_EQ(bridge.lastCall(), "SaveImageAndroidJNI(Image_Save.png)");
 }
 
 TEST_F(DesktopHostBridgeTest, ShareFolderFollowsTheEnvironment) {
@@ -126,6 +127,24 @@ TEST(DesktopHostBridge, TracksThePromotionButton) {
   EXPECT_TRUE(bridge.isPromotionButtonShown());
   bridge.hideMore();
   EXPECT_FALSE(bridge.isPromotionButtonShown());
+}
+
+// A per-frame call is logged once, with its count when another call follows.
+TEST(DesktopHostBridge, LogsARepeatedCallOnce) {
+  std::vector<std::string> lines;
+  stagekit::LogSink previous =
+      stagekit::setLogSink([&lines](stagekit::LogLevel, std::string_view, std::string_view text) {
+        lines.emplace_back(text);
+      });
+  DesktopHostBridge bridge("/nonexistent");
+  for (int frame = 0; frame < 100; ++frame) bridge.hideMore();
+  bridge.showMore();
+  stagekit::setLogSink(previous);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("hideMore()", 0), 0u);
+  EXPECT_EQ(lines[1], "hideMore() came 99 more times");
+  EXPECT_EQ(lines[2].rfind("showMore()", 0), 0u);
+  EXPECT_EQ(bridge.callCount(), 101u);
 }
 
 }  // namespace
