@@ -21,6 +21,23 @@ namespace {
 
 const std::string kPack = SK_RESOURCES_DIR;
 
+// One hidden GL surface and renderer for every picture of the suite (null without GL).
+struct SharedGL {
+  std::unique_ptr<GLSurface> surface;
+  std::unique_ptr<GLRenderer> renderer;
+};
+SharedGL* sharedGL() {
+  static std::unique_ptr<SharedGL> shared = [] {
+    auto gl = std::make_unique<SharedGL>();
+    gl->surface = GLSurface::create(768, 1024, "rig pictures", GLSurface::HIDDEN);
+    if (!gl->surface) return std::unique_ptr<SharedGL>();
+    gl->renderer = std::make_unique<GLRenderer>(gl->surface->getDrawableWidth(),
+                                                gl->surface->getDrawableHeight());
+    return gl;
+  }();
+  return shared.get();
+}
+
 bool packHasRig() {
   return std::filesystem::exists(kPack + "/char1_body.png") &&
          std::filesystem::exists(kPack + "/char2_body.png");
@@ -97,10 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Owners, RigPackTest,
 class RigSnapshotTest : public RigPackTest {};
 
 TEST_P(RigSnapshotTest, RestingMonkeyRendersToAPicture) {
-  auto surface = GLSurface::create(768, 1024, "rig snapshot", GLSurface::HIDDEN);
-  if (!surface) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
-  GLRenderer renderer(surface->getDrawableWidth(), surface->getDrawableHeight());
-  director_->setRenderer(&renderer);
+  SharedGL* gl = sharedGL();
+  if (!gl) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
+  director_->setRenderer(gl->renderer.get());
   test::ServicesFixture services;  // a writable folder for the capture
   CharacterRig& rig = build(GetParam())->monkey();
   if (GetParam() == RigOwner::Care) rig.makeToeNails();
@@ -154,10 +170,9 @@ const PoseShot kPoseShots[] = {
 class RigPoseShotTest : public RigPackTest {};
 
 TEST_F(RigPoseShotTest, EachPoseOfTheCareMonkeyRendersToAPicture) {
-  auto surface = GLSurface::create(768, 1024, "rig poses", GLSurface::HIDDEN);
-  if (!surface) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
-  GLRenderer renderer(surface->getDrawableWidth(), surface->getDrawableHeight());
-  director_->setRenderer(&renderer);
+  SharedGL* gl = sharedGL();
+  if (!gl) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
+  director_->setRenderer(gl->renderer.get());
   test::ServicesFixture services;
   CharacterRig& rig = build(RigOwner::Care)->monkey();
   const std::string folder = kPack + "/../rig-snapshots/";
