@@ -333,8 +333,9 @@ TEST_F(HomeScreenTest, BirdsStartAndEndAtScriptedHeights) {
   random.push(3);    // its pause
   random.push(805);  // its end height: 805 % 800
   HelloWorld* home = start();
-  Sprite* bird = home->birdSlots[0].get();
-  ASSERT_NE(bird, nullptr);
+  // Held here: the next flock takes the slot over at 5 s.
+  RefPtr<Sprite> bird = home->birdSlots[0];
+  ASSERT_NE(bird.get(), nullptr);
   EXPECT_EQ(bird->getPosition(), Vec2(1000, 123));
   seconds(2.9f);
   EXPECT_EQ(bird->getPosition(), Vec2(1000, 123)) << "waits 3 s";
