@@ -5,7 +5,7 @@
 
 namespace {
 
-using stagekit::test::ServicesTest;
+class PersistentKeysTest : public stagekit::test::ServicesTest {};
 
 struct NameCase {
   std::string actual;
@@ -29,13 +29,13 @@ TEST(PersistentKeyNames, SpellEveryKeyAsTheStoreHoldsIt) {
   for (const NameCase& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
-TEST_F(ServicesTest, AbsentKeysReadTheStoreDefaults) {
+TEST_F(PersistentKeysTest, AbsentKeysReadTheStoreDefaults) {
   EXPECT_FALSE(PersistentKeys::isGameLaunchFirstTime.read());
   EXPECT_EQ(PersistentKeys::TotalCoinsInGame.read(), 0);
   EXPECT_EQ(PersistentKeys::Scale_Ratio.read(), 0.0f);
 }
 
-TEST_F(ServicesTest, TypedWritesReachTheStoreUnderTheirNames) {
+TEST_F(PersistentKeysTest, TypedWritesReachTheStoreUnderTheirNames) {
   PersistentKeys::TotalCoinsInGame.write(120);
   PersistentKeys::Scale_Ratio.write(0.9f);
   PersistentKeys::Tool(4).write(true);
@@ -47,7 +47,7 @@ TEST_F(ServicesTest, TypedWritesReachTheStoreUnderTheirNames) {
   EXPECT_EQ(store.getIntegerForKey("RemainingMiniGameToPlay_5"), 2);
 }
 
-TEST_F(ServicesTest, OutOfRangeMiniGameKeysReadDefaultsAndDropWrites) {
+TEST_F(PersistentKeysTest, OutOfRangeMiniGameKeysReadDefaultsAndDropWrites) {
   const BoolKey& help = PersistentKeys::MiniGameHelp(7);
   const IntKey& best = PersistentKeys::MiniGameHighScore(0);
   help.write(true);

@@ -58,8 +58,9 @@ TEST_F(SceneSwitchTest, WithTheGamesOwnValuesEverySceneKeepsScaleOne) {
   Scene* next = Scene::create();
   director->replaceScene(next);
   advanceFrames(1);
-  Scene* pushed = Scene::create();
-  director->pushScene(pushed);
+  // Held here: the popped scene is released by the director.
+  stagekit::RefPtr<Scene> pushed = Scene::create();
+  director->pushScene(pushed.get());
   advanceFrames(1);
   director->popScene();
   advanceFrames(1);
