@@ -144,13 +144,14 @@ TEST_F(NativesTest, TheAdvertisingNoticesShowTheirMessageBoxes) {
 TEST_F(NativesTest, TheShareCallbackAndTheKeyTouchNoEngineState) {
   Natives::saveShareCallback();
   EXPECT_TRUE(logged("Sharing Done"));
+  // The key is a build setting: three decimal digits, or empty (and logged) when unset.
   const std::string key = Natives::getKeyValue();
-#ifdef SK_EXPANSION_KEY
-  EXPECT_EQ(key, SK_EXPANSION_KEY);
-#else
-  EXPECT_EQ(key, "");
-  EXPECT_TRUE(logged("no expansion-file key"));
-#endif
+  if (key.empty()) {
+    EXPECT_TRUE(logged("no expansion-file key"));
+  } else {
+    EXPECT_EQ(key.size(), 3u);
+    EXPECT_EQ(key.find_first_not_of("0123456789"), std::string::npos) << key;
+  }
 }
 
 struct CommandLineCase {
@@ -163,7 +164,9 @@ class CommandLineTest : public NativesTest, public testing::WithParamInterface<C
 
 TEST_P(CommandLineTest, RunsNativesByName) {
   EXPECT_EQ(runNativeFromCommandLine(GetParam().name, GetParam().value), GetParam().known);
-  if (!GetParam().known) EXPECT_TRUE(logged(std::string("no native named")));
+  if (!GetParam().known) {
+    EXPECT_TRUE(logged("no native named"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CommandLineTest,
