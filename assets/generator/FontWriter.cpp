@@ -35,7 +35,7 @@ bool writeFontMap(const std::string& dir) {
       "# (fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core). One line per family:\n"
       "# Family|face|fallbacks tried per glyph (Cyrillic, Arabic, Devanagari, CJK and Hangul).\n";
   text += std::string("Babycakes|") + kNoto + "NotoSans-Bold.ttf" + fb + "\n";
-  text += std::string("Cookies|") + kDejaVu + "DejaVuSans-Bold.ttf" + fb + "\n";
+  text += std::string("Cookies|") + kDejaVu + "DejaVuSansCondensed-Bold.ttf" + fb + "\n";
   text += std::string("Carter One|") + kNoto + "NotoSansDisplay-Bold.ttf" + fb + "\n";
   text += std::string("Cars|") + kDejaVu + "DejaVuSansCondensed-Bold.ttf" + fb + "\n";
   text += std::string("Brady Bunch Remastered|") + kNoto + "NotoSerifDisplay-Bold.ttf" + fb + "\n";

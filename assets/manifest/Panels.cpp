@@ -187,8 +187,8 @@ std::vector<Picture> panelPictures() {
   out.push_back({"shop_close.png", 80, 80, iconButton(pal::red, true, Icon::Close), ""});
   out.push_back({"shop2_Board.png", 580, 480, board(pal::cream, pal::wood, 40),
                  "frames the pill, the play button and the close button"});
-  out.push_back({"shop2_Button.png", 300, 90, [](Canvas& c) { buttonFace(c, pal::green, false); },
-                 "coin pill and play button; captions centred on it"});
+  out.push_back({"shop2_Button.png", 360, 90, [](Canvas& c) { buttonFace(c, pal::green, false); },
+                 "coin pill and play button; wide enough for the 40-point play caption"});
   out.push_back({"Coin2.png", 50, 50, icon(Icon::Coin, pal::gold, 0.96), ""});
   out.push_back({"shop2_Close_button.png", 70, 70, iconButton(pal::red, true, Icon::Close), ""});
   out.push_back(
