@@ -12,6 +12,15 @@
 namespace {
 namespace fs = std::filesystem;
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver (Mesa's EGL) leaks a few kilobytes that become unreachable when it is unloaded
+// at exit, in any program that makes a context; the child's exit code must not depend on it.
+// The shell's own objects are leak-checked by the in-process tests of this suite.
+constexpr const char* kChildEnvironment = "ASAN_OPTIONS=detect_leaks=0 ";
+#else
+constexpr const char* kChildEnvironment = "";
+#endif
+
 struct HeadlessRun : ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() /
@@ -24,10 +33,9 @@ struct HeadlessRun : ::testing::Test {
 
   // Runs the executable with the arguments; returns its exit code, its stderr in `errors`.
   int run(const std::string& args) {
-    std::string command = "cd '" + dir.string() +
-                          "' && '" SK_DESKTOP_EXE "' --headless --data-dir '" +
-                          (dir / "data").string() + "' " + args + " 2> '" +
-                          (dir / "stderr.txt").string() + "' > /dev/null";
+    std::string command = "cd '" + dir.string() + "' && " + std::string(kChildEnvironment) +
+                          "'" SK_DESKTOP_EXE "' --headless --data-dir '" + (dir / "data").string() +
+                          "' " + args + " 2> '" + (dir / "stderr.txt").string() + "' > /dev/null";
     int status = std::system(command.c_str());
     std::ifstream in(dir / "stderr.txt");
     std::ostringstream text;
