@@ -12,18 +12,20 @@ namespace stagekit::test {
 
 class GLTestSurface {
  public:
-  // The shared surface, made on first use; null without GL.
+  // The shared surface, made on first use; null without GL. It lives until the process ends
+  // (never torn down: unloading the GL driver at exit would turn the driver's own allocations
+  // into leak reports of an unknown module under the sanitizers).
   static GLTestSurface* get() {
-    static std::unique_ptr<GLTestSurface> shared = [] {
+    static GLTestSurface* shared = [] {
       auto surface = GLSurface::create(768, 1024, "render tests", GLSurface::HIDDEN);
-      if (!surface) return std::unique_ptr<GLTestSurface>();
-      auto self = std::make_unique<GLTestSurface>();
+      if (!surface) return static_cast<GLTestSurface*>(nullptr);
+      auto* self = new GLTestSurface();  // NOLINT: process lifetime on purpose
       self->renderer =
           std::make_unique<GLRenderer>(surface->getDrawableWidth(), surface->getDrawableHeight());
       self->surface = std::move(surface);
       return self;
     }();
-    return shared.get();
+    return shared;
   }
   std::unique_ptr<GLSurface> surface;
   std::unique_ptr<GLRenderer> renderer;

@@ -61,13 +61,13 @@ class ParticleSystemTest : public RenderSceneTest {
 };
 
 TEST_F(ParticleSystemTest, FiniteBurstEndsAndRemovesItself) {
-  ParticleSystem* burst = ParticleSystem::create("fx/burst.plist");
+  RefPtr<ParticleSystem> burst = ParticleSystem::create("fx/burst.plist");
   ASSERT_TRUE(burst && burst->isValid());
   EXPECT_FALSE(burst->getTexture()->isPlaceholder());  // the texture beside the plist
   EXPECT_EQ(burst->getBlendFunc(), BlendFunc::ADDITIVE);
   burst->setAutoRemoveOnFinish(true);
   burst->setPosition(384, 512);
-  scene_->addChild(burst);
+  scene_->addChild(burst.get());
   int most = 0;
   bool stoppedEmitting = false;
   for (int frame = 0; frame < 60 && burst->getParent(); ++frame) {
