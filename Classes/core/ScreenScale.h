@@ -15,6 +15,9 @@ struct ScreenScale {
   // The factors for the window the director reports now (1, 1, 1 once the design resolution
   // is set, and when there is no director).
   static ScreenScale current();
+
+  // A design point in window units: x times sx, y times sy.
+  stagekit::Vec2 point(float x, float y) const { return {x * sx, y * sy}; }
 };
 
 // The design size of the game's portrait screen.

@@ -53,7 +53,7 @@ HelloWorld::~HelloWorld() = default;
 
 bool HelloWorld::init() {
   if (!Layer::init()) return false;
-  f_ = rig::ScreenFactors::current();
+  f_ = ScreenScale::current();
 
   resetActivityProgress();
   RemainingMinigameToPlay = PersistentKeys::RemainingMinigameToPlay.read();
@@ -80,7 +80,7 @@ bool HelloWorld::init() {
 Sprite* HelloWorld::addPicture(const char* picture, Vec2 designPoint, int z) {
   Sprite* sprite = Sprite::create(picture);
   sprite->setPosition(f_.point(designPoint.x, designPoint.y));
-  sprite->setScale(f_.SX, f_.SY);
+  sprite->setScale(f_.sx, f_.sy);
   addChild(sprite, z);
   return sprite;
 }
@@ -123,7 +123,7 @@ void HelloWorld::buildTitle() {
   title->runAction(MoveTo::create(L::kTitleRiseSeconds, rest));
   title->runAction(Sequence::create(
       DelayTime::create(L::kTitleGrowDelay),
-      EaseBounceInOut::create(ScaleTo::create(L::kTitleGrowSeconds, f_.SX, f_.SY)), nullptr));
+      EaseBounceInOut::create(ScaleTo::create(L::kTitleGrowSeconds, f_.sx, f_.sy)), nullptr));
   runAction(Sequence::create(DelayTime::create(L::kJingleDelay),
                              CallFunc::create([this] { titleSound2(0); }), nullptr));
   titleBusy = 1;
@@ -134,15 +134,15 @@ void HelloWorld::buildButtons() {
   playButton = addPicture(L::kPlayButton.picture, L::kPlayButton.position, L::kPlayButton.z);
   playButton->setScale(0);
   playButton->runAction(Sequence::create(DelayTime::create(L::kPlayGrowDelay),
-                                         ScaleTo::create(L::kPlayGrowSeconds, f_.S), nullptr));
+                                         ScaleTo::create(L::kPlayGrowSeconds, f_.s), nullptr));
   scheduleOnce(SK_SCHEDULE_SELECTOR(HelloWorld::startPlayButton), L::kPlayPulseStart);
 
   // The two buttons rock in opposite directions about their foot.
   auto rocking = [this](const L::Placement& placement, float firstDegrees) {
     Sprite* button = addPicture(placement.picture, placement.position, placement.z);
     button->setAnchorPoint(L::kRockingAnchor);
-    button->setScale(f_.SX, 0);
-    button->runAction(ScaleTo::create(L::kRockGrowSeconds, f_.SX, f_.SY));
+    button->setScale(f_.sx, 0);
+    button->runAction(ScaleTo::create(L::kRockGrowSeconds, f_.sx, f_.sy));
     button->runAction(RepeatForever::create(
         Sequence::create(RotateTo::create(L::kRockHalfSeconds, firstDegrees),
                          RotateTo::create(L::kRockHalfSeconds, -firstDegrees), nullptr)));
@@ -248,7 +248,7 @@ void HelloWorld::Create_Birds(float) {
     const float startY = static_cast<float>(random32() % L::kBirdHeightRange);
     Sprite* bird = Sprite::create(L::kBirdFrames[0]);
     bird->setPosition(f_.point(L::kBirdStartX, startY));
-    bird->setScale(f_.SX, f_.SY);
+    bird->setScale(f_.sx, f_.sy);
     addChild(bird, L::kBirdZ);
     slot = bird;
 
@@ -273,8 +273,8 @@ void HelloWorld::titleSound(float) {
 
 void HelloWorld::startPlayButton(float) {
   playButton->runAction(RepeatForever::create(Sequence::create(
-      ScaleTo::create(L::kPlayPulseHalfSeconds, L::kPlayPulseHigh * f_.S),
-      ScaleTo::create(L::kPlayPulseHalfSeconds, L::kPlayPulseLow * f_.S), nullptr)));
+      ScaleTo::create(L::kPlayPulseHalfSeconds, L::kPlayPulseHigh * f_.s),
+      ScaleTo::create(L::kPlayPulseHalfSeconds, L::kPlayPulseLow * f_.s), nullptr)));
 }
 
 void HelloWorld::EnableKeyBack(float) {
@@ -285,7 +285,7 @@ void HelloWorld::wobbleTitle() {
   auto tilt = [this](float degrees, float scale) {
     return Spawn::create(
         EaseSineInOut::create(RotateTo::create(L::kWobbleStepSeconds, degrees)),
-        EaseSineInOut::create(ScaleTo::create(L::kWobbleStepSeconds, scale * f_.S)), nullptr);
+        EaseSineInOut::create(ScaleTo::create(L::kWobbleStepSeconds, scale * f_.s)), nullptr);
   };
   std::vector<FiniteTimeAction*> steps;
   for (int i = 0; i < L::kWobblePairs; ++i) {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "rig/CharacterRig.h"
-#include "rig/ScreenFactors.h"
+#include "core/ScreenScale.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -90,5 +90,5 @@ class HelloWorld : public stagekit::Layer {
   void openMiniGameList();
   void openLanguagePopup();
 
-  rig::ScreenFactors f_;
+  ScreenScale f_;
 };

@@ -9,7 +9,7 @@
 #include "menus/LanguageSelectionLayout.h"
 #include "menus/MenuItemLook.h"
 #include "menus/OfferedLanguages.h"
-#include "rig/ScreenFactors.h"
+#include "core/ScreenScale.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
@@ -21,7 +21,7 @@ namespace L = LanguagePopupLayout;
 
 bool LanguageSelection::init() {
   if (!Layer::init()) return false;
-  const rig::ScreenFactors f = rig::ScreenFactors::current();
+  const ScreenScale f = ScreenScale::current();
 
   demoClass::QORPromotion_ShowHomeScreenPopup(false);
   demoClass::QORPromotion_HideMoreButton();
@@ -35,7 +35,7 @@ bool LanguageSelection::init() {
   addChild(backgroundMenu);
   backgroundItem = MenuItemImage::create(L::kBackgroundPicture, L::kBackgroundPicture,
                                          L::kBackgroundPicture, nullptr);
-  backgroundItem->setScale(L::kBackgroundScaleX * f.SX, f.SY);
+  backgroundItem->setScale(L::kBackgroundScaleX * f.sx, f.sy);
   backgroundItem->setTag(L::kBackgroundTag);
   backgroundItem->setEnabled(true);
   backgroundItem->setPosition(centre);
@@ -52,7 +52,7 @@ bool LanguageSelection::init() {
 
   auto onTap = [this](Ref* sender) { Button_TouchMethod(sender); };
   closeItem = MenuItemImage::create(L::kClosePicture, L::kClosePicture, onTap);
-  closeItem->setScale(f.S);
+  closeItem->setScale(f.s);
   closeItem->setTag(L::kCloseTag);
   closeItem->setPosition(f.point(L::kClosePosition.x, L::kClosePosition.y));
   itemsMenu->addChild(closeItem);
@@ -60,7 +60,7 @@ bool LanguageSelection::init() {
   for (std::size_t i = 0; i < languageItems.size(); ++i) {
     const std::string picture = L::kLanguagePicturePrefix + std::to_string(i) + ".png";
     MenuItemImage* item = MenuItemImage::create(picture, picture, onTap);
-    item->setScale(L::kLanguageScale * f.S);
+    item->setScale(L::kLanguageScale * f.s);
     item->setTag(static_cast<int>(i));
     itemsMenu->addChild(item);
     languageItems[i] = item;

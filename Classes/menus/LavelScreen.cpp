@@ -43,7 +43,7 @@ LavelScreen::~LavelScreen() = default;
 
 bool LavelScreen::init() {
   if (!Layer::init()) return false;
-  f_ = rig::ScreenFactors::current();
+  f_ = ScreenScale::current();
 
   demoClass::ShowFullScreenAd();
   demoClass::QORPromotion_ShowMoreButton();
@@ -75,16 +75,16 @@ bool LavelScreen::init() {
 Sprite* LavelScreen::addPicture(const L::Placement& placement) {
   Sprite* sprite = Sprite::create(placement.picture);
   sprite->setPosition(f_.point(placement.position.x, placement.position.y));
-  sprite->setScale(f_.SX, f_.SY);
+  sprite->setScale(f_.sx, f_.sy);
   addChild(sprite, placement.z);
   return sprite;
 }
 
 void LavelScreen::buildButtons() {
-  const float buttonScaleY = f_.S * BtnScaleY;
+  const float buttonScaleY = f_.s * BtnScaleY;
 
   backButton = addPicture(L::kBackButton);
-  backButton->setScale(f_.S, buttonScaleY);
+  backButton->setScale(f_.s, buttonScaleY);
 
   miniGameButton = addPicture(L::kMiniGameButton);
   miniGameButton->setScale(1.0f, buttonScaleY);
@@ -102,8 +102,8 @@ void LavelScreen::buildButtons() {
   languageButton = addPicture(L::kLanguageButton);
   languageButton->setScale(1.0f, buttonScaleY);
   miniGameButton->runAction(RepeatForever::create(Sequence::create(
-      ScaleTo::create(L::kPulseHalfSeconds, L::kPulseLow * f_.S, L::kPulseLow * buttonScaleY),
-      ScaleTo::create(L::kPulseHalfSeconds, L::kPulseHigh * f_.S, L::kPulseHigh * buttonScaleY),
+      ScaleTo::create(L::kPulseHalfSeconds, L::kPulseLow * f_.s, L::kPulseLow * buttonScaleY),
+      ScaleTo::create(L::kPulseHalfSeconds, L::kPulseHigh * f_.s, L::kPulseHigh * buttonScaleY),
       nullptr)));
 }
 
@@ -183,7 +183,7 @@ ParticleSystem* LavelScreen::openCard(const L::Card& card) {
   playButtonSound();
   ParticleSystem* burst = ParticleSystem::create(L::kBurstPlist);
   burst->setPosition(f_.point(card.burstPoint.x, card.burstPoint.y));
-  burst->setScale(f_.S);
+  burst->setScale(f_.s);
   addChild(burst, L::kBurstZ);
   replaceWithScreen(card.destination, L::kCardFadeSeconds);
   return burst;

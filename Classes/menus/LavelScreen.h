@@ -5,7 +5,7 @@
 
 #include "menus/LavelScreenLayout.h"
 #include "menus/MiniGameBadge.h"
-#include "rig/ScreenFactors.h"
+#include "core/ScreenScale.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -69,5 +69,5 @@ class LavelScreen : public stagekit::Layer {
   // The card's burst, then the step to its activity through a fade.
   stagekit::ParticleSystem* openCard(const PickerLayout::Card& card);
 
-  rig::ScreenFactors f_;
+  ScreenScale f_;
 };

@@ -7,7 +7,7 @@
 #include "menus/MenuItemLook.h"
 #include "menus/ShopScreen2.h"
 #include "menus/ShopScreenLayout.h"
-#include "rig/ScreenFactors.h"
+#include "core/ScreenScale.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/EventDispatcher.h"
 #include "stagekit/EventListener.h"
@@ -25,20 +25,20 @@ constexpr const char* kTag = "ShopScreen";
 
 bool ShopScreen::init() {
   if (!Layer::init()) return false;
-  const rig::ScreenFactors f = rig::ScreenFactors::current();
+  const ScreenScale f = ScreenScale::current();
   const Vec2 centre = f.point(L::kCentre.x, L::kCentre.y);
 
   // The backdrop covers the window: no touch reaches the host while the shop is in place.
   shopBackdropItem = MenuItemImage::create(L::kBackdropPicture, L::kBackdropPicture,
                                            [this](Ref* sender) { bg(sender); });
-  shopBackdropItem->setScale(f.SX, f.SY);
+  shopBackdropItem->setScale(f.sx, f.sy);
   shopBackdropMenu = Menu::createWithItem(shopBackdropItem);
   shopBackdropMenu->setPosition(centre);
   addChild(shopBackdropMenu, L::kBackdropZ);
 
   shopBoard = Sprite::create(L::kBoardPicture);
   shopBoard->setPosition(centre);
-  shopBoard->setScale(f.SX, f.SY);
+  shopBoard->setScale(f.sx, f.sy);
   addChild(shopBoard, L::kBoardZ);
 
   for (int tool = CoinWallet::kFirstTool; tool <= CoinWallet::kLastTool; ++tool) {
@@ -46,7 +46,7 @@ bool ShopScreen::init() {
     const std::string picture = L::kToolPicturePrefix + std::to_string(tool) + ".png";
     MenuItemImage* button =
         MenuItemImage::create(picture, picture, [this](Ref* sender) { ShopTool(sender); });
-    button->setScale(f.SX, f.SY);
+    button->setScale(f.sx, f.sy);
     button->setTag(tool);
     toolButtons[n] = button;
     toolMenus[n] = Menu::createWithItem(button);
@@ -67,7 +67,7 @@ bool ShopScreen::init() {
 
   shopCoinBoard = Sprite::create(L::kCoinBoardPicture);
   shopCoinBoard->setPosition(f.point(L::kCoinBoardPosition.x, L::kCoinBoardPosition.y));
-  shopCoinBoard->setScale(f.SX, f.SY);
+  shopCoinBoard->setScale(f.sx, f.sy);
   addChild(shopCoinBoard, L::kCoinBoardZ);
   shopCoinLabel =
       Label::createWithSystemFont(std::to_string(totalGameCoin), L::kFont, L::kCoinLabelSize,
@@ -78,7 +78,7 @@ bool ShopScreen::init() {
 
   shopCloseButton = MenuItemImage::create(L::kClosePicture, L::kClosePicture,
                                           [this](Ref* sender) { close(sender); });
-  shopCloseButton->setScale(f.S);
+  shopCloseButton->setScale(f.s);
   shopCloseMenu = Menu::createWithItem(shopCloseButton);
   shopCloseMenu->setPosition(f.point(L::kClosePosition.x, L::kClosePosition.y));
   addChild(shopCloseMenu, L::kCloseZ);

@@ -7,7 +7,7 @@
 #include "menus/MenuGlobals.h"
 #include "menus/ShopScreenLayout.h"
 #include "minigames/MiniGame_LevelScreen.h"
-#include "rig/ScreenFactors.h"
+#include "core/ScreenScale.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/EventDispatcher.h"
@@ -32,30 +32,30 @@ Label* makeLabel(const std::string& text, float size) {
 
 bool ShopScreen2::init() {
   if (!Layer::init()) return false;
-  const rig::ScreenFactors f = rig::ScreenFactors::current();
+  const ScreenScale f = ScreenScale::current();
   auto at = [&f](Vec2 design) { return f.point(design.x, design.y); };
 
   // The backdrop covers the window: nothing under the popup takes touches.
   popupBackdropItem = MenuItemImage::create(L::kBackdropPicture, L::kBackdropPicture,
                                             [this](Ref* sender) { bg(sender); });
-  popupBackdropItem->setScale(f.SX, f.SY);
+  popupBackdropItem->setScale(f.sx, f.sy);
   popupBackdropMenu = Menu::createWithItem(popupBackdropItem);
   popupBackdropMenu->setPosition(at(L::kBackdropPosition));
   addChild(popupBackdropMenu);
 
   popupBoard = Sprite::create(L::kBoardPicture);
   popupBoard->setPosition(at(L::kBoardPosition));
-  popupBoard->setScale(f.SX, f.SY);
+  popupBoard->setScale(f.sx, f.sy);
   addChild(popupBoard);
 
   coinPill = Sprite::create(L::kPillPicture);
   coinPill->setPosition(at(L::kPillPosition));
-  coinPill->setScale(f.SX, f.SY);
+  coinPill->setScale(f.sx, f.sy);
   addChild(coinPill);
 
   spinningCoin = Sprite::create(L::kCoinPicture);
   spinningCoin->setPosition(at(L::kCoinPosition));
-  spinningCoin->setScale(L::kCoinScale * f.S);
+  spinningCoin->setScale(L::kCoinScale * f.s);
   addChild(spinningCoin);
   coinLapSeconds_ = static_cast<float>((random32() & 1u) + 1u);
   spinningCoin->runAction(
@@ -68,7 +68,7 @@ bool ShopScreen2::init() {
 
   playButton = MenuItemImage::create(L::kPlayPicture, L::kPlayPicture,
                                      [this](Ref* sender) { miniGame(sender); });
-  playButton->setScale(f.SX, f.SY);
+  playButton->setScale(f.sx, f.sy);
   playMenu = Menu::createWithItem(playButton);
   playMenu->setPosition(at(L::kPlayPosition));
   addChild(playMenu);
@@ -82,7 +82,7 @@ bool ShopScreen2::init() {
 
   popupCloseButton = MenuItemImage::create(L::kClosePicture, L::kClosePicture,
                                            [this](Ref* sender) { close(sender); });
-  popupCloseButton->setScale(f.S);
+  popupCloseButton->setScale(f.s);
   popupCloseMenu = Menu::createWithItem(popupCloseButton);
   popupCloseMenu->setPosition(at(L::kClosePosition));
   addChild(popupCloseMenu);

@@ -57,7 +57,7 @@ void CharacterRig::Character_Create() {
     SK_LOGW(kTag, "Character_Create called twice; the monkey is already built");
     return;
   }
-  f_ = rig::ScreenFactors::current();
+  f_ = ScreenScale::current();
   const bool home = kind_ == RigOwner::Home;
   const layout::ContainerZ z = home ? layout::kHomeContainerZ : layout::kActivityContainerZ;
 
@@ -80,7 +80,7 @@ void CharacterRig::Character_Create() {
     const Vec2 at = kind_ == RigOwner::DressUp ? layout::kRopeAtDressUp : layout::kRopeAt;
     rope->setPosition(f_.point(at.x, at.y));
     rope->setRotation(layout::kRopeRotation);
-    rope->setScale(f_.SX, f_.SY);
+    rope->setScale(f_.sx, f_.sy);
     rigRoot->addChild(rope, layout::kRopeZ);
   }
 
@@ -88,9 +88,9 @@ void CharacterRig::Character_Create() {
     Sprite* part = Sprite::create(rig::partPicture(kind_, spec));
     part->setAnchorPoint(spec.anchor);
     if (spec.scale == rig::PartScale::PerAxisOnDressUp && kind_ == RigOwner::DressUp) {
-      part->setScale(f_.SX, f_.SY);
+      part->setScale(f_.sx, f_.sy);
     } else {
-      part->setScale(f_.S);
+      part->setScale(f_.s);
     }
     LayerColor* parent = spec.parent == RigContainer::Root   ? rigRoot
                          : spec.parent == RigContainer::Head ? headLayer

@@ -27,7 +27,7 @@
 
 #include "rig/FrameRun.h"
 #include "rig/RigOwner.h"
-#include "rig/ScreenFactors.h"
+#include "core/ScreenScale.h"
 #include "stagekit/Animation.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -52,7 +52,7 @@ class CharacterRig {
   RigOwner kind() const { return kind_; }
   stagekit::Node* owner() const { return owner_; }
   // The window factors the rig was built with (read at Character_Create).
-  const rig::ScreenFactors& factors() const { return f_; }
+  const ScreenScale& factors() const { return f_; }
 
   // --- Build (rig) ----------------------------------------------------------------------------
   // Builds the containers, rope, parts and (doctor, dress-up) toe nails; starts the idle eyelid
@@ -185,6 +185,6 @@ class CharacterRig {
 
   stagekit::Node* owner_;
   RigOwner kind_;
-  rig::ScreenFactors f_;
+  ScreenScale f_;
   stagekit::RefPtr<stagekit::Node> homeTitle_, homePlayButton_;
 };

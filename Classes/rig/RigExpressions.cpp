@@ -67,12 +67,12 @@ void CharacterRig::NormalExpression() {
   scheduleOnce(&CharacterRig::fun_eyeResume, kEyelidResumeDelay);
 
   mouth->stopAllActions();
-  mouth->setScale(f_.SX, f_.SY);
+  mouth->setScale(f_.sx, f_.sy);
   mouth->setPosition(rest(17));
   mouth->runAction(lipFrames(kNeutralMouthRun, kNeutralMouthDelay));
 
   // Only the doctor's monkey gets its face plate back; its running actions go on.
-  if (kind_ == RigOwner::Doctor) facePlate->setScale(f_.S);
+  if (kind_ == RigOwner::Doctor) facePlate->setScale(f_.s);
 
   leftEar->stopAllActions();
   leftEar->runAction(EaseBackInOut::create(MoveTo::create(kNeutralEarTime, rest(5))));
@@ -84,8 +84,8 @@ void CharacterRig::NormalExpression() {
 
   leftEyeWhite->stopAllActions();
   rightEyeWhite->stopAllActions();
-  leftEyeWhite->runAction(ScaleTo::create(kNeutralWhiteTime, f_.SX, f_.SY));
-  rightEyeWhite->runAction(ScaleTo::create(kNeutralWhiteTime, f_.SX, f_.SY));
+  leftEyeWhite->runAction(ScaleTo::create(kNeutralWhiteTime, f_.sx, f_.sy));
+  rightEyeWhite->runAction(ScaleTo::create(kNeutralWhiteTime, f_.sx, f_.sy));
   leftEyeWhite->setPosition(rest(9));
   rightEyeWhite->setPosition(rest(10));
 
@@ -98,8 +98,8 @@ void CharacterRig::NormalExpression() {
 
   leftPupil->stopAllActions();
   rightPupil->stopAllActions();
-  leftPupil->setScale(f_.S);
-  rightPupil->setScale(f_.S);
+  leftPupil->setScale(f_.s);
+  rightPupil->setScale(f_.s);
   leftPupil->setPosition(rest(7));
   rightPupil->setPosition(rest(8));
 }

@@ -58,7 +58,7 @@ void CharacterRig::ExpressionEyeBlinking() {
                                           Animate::create(blinkOpenR.get()), nullptr));
   if (kind_ == RigOwner::Home && mouth) {
     mouth->runAction(
-        JumpTo::create(kMouthHopTime, mouth->getPosition(), kMouthHopHeight * f_.SY, 1));
+        JumpTo::create(kMouthHopTime, mouth->getPosition(), kMouthHopHeight * f_.sy, 1));
   }
 }
 
@@ -91,7 +91,7 @@ void CharacterRig::jumpMonkey() {
 void CharacterRig::followTouch() {
   if (!leftPupil || !rightPupil) return;
   const Size window = Director::getInstance() ? Director::getInstance()->getWinSize() : Size{};
-  const Vec2 gazeCentre{window.width / 2, window.height / 2 + layout::kGazeCentreRaise * f_.SY};
+  const Vec2 gazeCentre{window.width / 2, window.height / 2 + layout::kGazeCentreRaise * f_.sy};
   const Vec2 offset = (touchPoint - gazeCentre) * layout::kFollowShare;
   leftPupil->setPosition(restPositions[7] + offset);
   rightPupil->setPosition(restPositions[8] + offset);

@@ -167,7 +167,7 @@ void CharacterRig::playVoice(const char* voice) {
 
 void CharacterRig::playPose(const PoseValues& pose, bool armReturn) {
   if (!hasFace(pose.name)) return;
-  const float SX = f_.SX, SY = f_.SY, S = f_.S;
+  const float SX = f_.sx, SY = f_.sy, S = f_.s;
   playVoice(pose.voice);
 
   if (pose.stopsEveryPart) facePlate->stopAllActions();
@@ -229,7 +229,7 @@ void CharacterRig::playPose(const PoseValues& pose, bool armReturn) {
 
 void CharacterRig::playLookAround(const LookAroundValues& look) {
   if (!hasFace(look.name)) return;
-  const float SX = f_.SX, SY = f_.SY, S = f_.S;
+  const float SX = f_.sx, SY = f_.sy, S = f_.s;
   playVoice(kLookVoice);
 
   facePlate->stopAllActions();
