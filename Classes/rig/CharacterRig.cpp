@@ -157,22 +157,25 @@ std::string CharacterRig::operationName(Operation operation) {
   return "";
 }
 
-void CharacterRig::schedule(Operation operation, float interval) {
-  const std::string key = operationName(operation);
+std::string CharacterRig::timerKey(Operation operation) const {
+  std::string key = operationName(operation);
   if (!owner_ || key.empty()) {
     SK_LOGE(kTag, "cannot schedule an operation that is not the rig's, or without an owner");
-    return;
+    return "";
   }
-  owner_->schedule([this, operation](float) { (this->*operation)(); }, interval, key);
+  return key;
+}
+
+void CharacterRig::schedule(Operation operation, float interval) {
+  const std::string key = timerKey(operation);
+  if (!key.empty())
+    owner_->schedule([this, operation](float) { (this->*operation)(); }, interval, key);
 }
 
 void CharacterRig::scheduleOnce(Operation operation, float delay) {
-  const std::string key = operationName(operation);
-  if (!owner_ || key.empty()) {
-    SK_LOGE(kTag, "cannot schedule an operation that is not the rig's, or without an owner");
-    return;
-  }
-  owner_->scheduleOnce([this, operation](float) { (this->*operation)(); }, delay, key);
+  const std::string key = timerKey(operation);
+  if (!key.empty())
+    owner_->scheduleOnce([this, operation](float) { (this->*operation)(); }, delay, key);
 }
 
 void CharacterRig::unschedule(Operation operation) {

@@ -94,8 +94,7 @@ class CharacterRig {
   // The chewing mouth, 1.6 s; no return timer.
   void EatingExpression();
 
-  // --- Poses (activity screens)
-  // -------------------------------------------------------------------
+  // --- Poses (activity screens) ---------------------------------------------------------------
   void HappyExpression();
   void SadExpression();
   void tiredExpression();
@@ -119,9 +118,8 @@ class CharacterRig {
   // "" for a function that is not a rig operation.
   static std::string operationName(Operation operation);
 
-  // --- Handles
-  // ------------------------------------------------------------------------------------ Idle
-  // eyelid loops, kept by the rig (activity screens).
+  // --- Handles --------------------------------------------------------------------------------
+  // Idle eyelid loops, kept by the rig (activity screens).
   stagekit::RefPtr<stagekit::Animation> leftLidLoop, rightLidLoop;
   stagekit::LayerColor* rigRoot = nullptr;
   stagekit::LayerColor* headLayer = nullptr;
@@ -167,13 +165,24 @@ class CharacterRig {
   void startEyelidLoop();
   // The sway of one part between two angles, 2 s each way, forever.
   void sway(stagekit::Sprite* part, float firstAngle, float secondAngle);
-  // The common script of a pose (and the happy pose), with its values; `armReturn` arms the
+  // The face script of the neutral face and the poses, with its values; `armReturn` arms the
   // pose's return timer when it has one.
   void playPose(const rig::PoseValues& pose, bool armReturn = true);
   // The look-around poses.
   void playLookAround(const rig::LookAroundValues& look);
-  // Plays a voice clip once.
+  // The steps of the face script, one per part; `stop` first stops the part's actions. Raises
+  // and drops are design points times SY.
   void playVoice(const char* voice);
+  void facePlateTo(float factor, float time, bool stop);
+  void mouthTo(float scale, float raise, const rig::FrameRun& run, float delay, bool stop);
+  void earsTo(float raise, float time, bool stop);
+  void noseTo(float raise, float time, bool stop);
+  void whitesToRest(float leftDrop, float rightDrop);
+  void eyelidsToRest();
+  void runEyelids(const rig::FrameRun& left, const rig::FrameRun& right, float delay);
+  // The timer key of a rig operation on the owner's layer; "" (with an error) when it cannot
+  // be scheduled.
+  std::string timerKey(Operation operation) const;
   // Frame animation helpers over the owner's picture families.
   stagekit::Animation* lidAnimation(bool left, const rig::FrameRun& run, float delay) const;
   stagekit::Animate* lidFrames(bool left, const rig::FrameRun& run, float delay) const;

@@ -1,0 +1,161 @@
+// The face script that the neutral face and the ten poses share: one step per face part, run
+// in the same order within one call so that every action starts in the same frame.
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "rig/CharacterRig.h"
+#include "rig/RigFaceScript.h"
+#include "stagekit/ActionEase.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/AudioEngine.h"
+#include "stagekit/Random.h"
+
+using namespace stagekit;
+
+namespace {
+
+constexpr float kPoseFaceTime = 0.1f;
+constexpr float kEarTime = 0.2f;
+constexpr float kNoseTime = 0.1f;
+constexpr float kWhiteTime = 0.1f;
+constexpr float kReturnDelay = 1.0f;
+constexpr float kLookBackDelay = 1.2f;
+
+// The confused walk: six steps of 0.2 s from rest, (x times SX, y times SY).
+constexpr float kWalkStepTime = 0.2f;
+constexpr Vec2 kConfusedWalk[] = {{-13, -12}, {-13, -7}, {-10, -15}, {13, -13}, {-14, -1}, {0, 0}};
+
+// The look-around poses.
+constexpr const char* kLookVoice = "Looking Left & Right (2).m4a";
+constexpr float kLookFacePlate = 1.05f;
+constexpr float kLookEarRaise = 2;
+constexpr float kLookNoseDrop = 2;
+const rig::FrameRun kLookMouthRun{{5, 5}};
+constexpr float kLookMouthDelay = 0.1f;
+constexpr float kLookLidDelay = 0.05f;
+constexpr float kLookPupilTime = 0.1f;
+
+}  // namespace
+
+// --- One step per part ---------------------------------------------------------------------------
+
+void CharacterRig::playVoice(const char* voice) {
+  if (voice) AudioEngine::getInstance()->playEffect(voice, false, 1.0f, 0.0f, 1.0f);
+}
+
+void CharacterRig::facePlateTo(float factor, float time, bool stop) {
+  if (stop) facePlate->stopAllActions();
+  facePlate->runAction(ScaleTo::create(time, factor * f_.s));
+}
+
+void CharacterRig::mouthTo(float scale, float raise, const rig::FrameRun& run, float delay,
+                           bool stop) {
+  if (stop) mouth->stopAllActions();
+  mouth->setScale(scale * f_.sx, scale * f_.sy);
+  mouth->setPosition(rest(17) + Vec2(0, raise * f_.sy));
+  mouth->runAction(lipFrames(run, delay));
+}
+
+void CharacterRig::earsTo(float raise, float time, bool stop) {
+  for (auto [ear, entry] : {std::pair{leftEar, 5}, std::pair{rightEar, 6}}) {
+    if (stop) ear->stopAllActions();
+    ear->runAction(
+        EaseBackInOut::create(MoveTo::create(time, rest(entry) + Vec2(0, raise * f_.sy))));
+  }
+}
+
+void CharacterRig::noseTo(float raise, float time, bool stop) {
+  if (stop) nose->stopAllActions();
+  nose->runAction(MoveTo::create(time, rest(4) + Vec2(0, raise * f_.sy)));
+}
+
+void CharacterRig::whitesToRest(float leftDrop, float rightDrop) {
+  leftEyeWhite->stopAllActions();
+  rightEyeWhite->stopAllActions();
+  leftEyeWhite->runAction(ScaleTo::create(kWhiteTime, f_.sx, f_.sy));
+  rightEyeWhite->runAction(ScaleTo::create(kWhiteTime, f_.sx, f_.sy));
+  leftEyeWhite->setPosition(rest(9) - Vec2(0, leftDrop * f_.sy));
+  rightEyeWhite->setPosition(rest(10) - Vec2(0, rightDrop * f_.sy));
+}
+
+void CharacterRig::eyelidsToRest() {
+  leftEyelid->stopAllActions();
+  rightEyelid->stopAllActions();
+  leftEyelid->setPosition(rest(11));
+  rightEyelid->setPosition(rest(12));
+}
+
+void CharacterRig::runEyelids(const rig::FrameRun& left, const rig::FrameRun& right, float delay) {
+  leftEyelid->runAction(lidFrames(true, left, delay));
+  rightEyelid->runAction(lidFrames(false, right, delay));
+}
+
+// --- The common script -------------------------------------------------------------------------
+
+void CharacterRig::playPose(const rig::PoseValues& pose, bool armReturn) {
+  if (!hasFace(pose.name)) return;
+  const bool stop = pose.stopsEveryPart;
+  playVoice(pose.voice);
+
+  if (pose.plate == rig::PlateStep::ScaleTo) {
+    facePlateTo(pose.facePlate, kPoseFaceTime, stop);
+  } else if (kind_ == RigOwner::Doctor) {
+    facePlate->setScale(f_.s);  // at once; its running actions go on
+  }
+  mouthTo(pose.mouthScale, pose.mouthRaise, pose.mouthRun, pose.mouthDelay, stop);
+  earsTo(pose.ears, kEarTime, stop);
+  noseTo(pose.nose, kNoseTime, stop);
+  whitesToRest(0, 0);
+  eyelidsToRest();
+  runEyelids(pose.leftLids, pose.rightLids, pose.lidDelay);
+
+  for (auto [pupil, entry] : {std::pair{leftPupil, 7}, std::pair{rightPupil, 8}}) {
+    if (stop) pupil->stopAllActions();
+    pupil->setScale(f_.s);
+    if (pose.confusedWalk) {
+      std::vector<FiniteTimeAction*> walk;
+      for (Vec2 step : kConfusedWalk) {
+        walk.push_back(
+            MoveTo::create(kWalkStepTime, rest(entry) + Vec2(step.x * f_.sx, step.y * f_.sy)));
+      }
+      pupil->runAction(Sequence::createWithVector(walk));
+    } else {
+      pupil->setPosition(rest(entry) + Vec2(0, pose.pupils * f_.sy));
+    }
+  }
+
+  if (pose.returns && armReturn) scheduleOnce(&CharacterRig::NormalExpression, kReturnDelay);
+}
+
+void CharacterRig::playLookAround(const rig::LookAroundValues& look) {
+  if (!hasFace(look.name)) return;
+  playVoice(kLookVoice);
+  facePlateTo(kLookFacePlate, look.facePlateTime, true);
+  earsTo(kLookEarRaise, look.earTime, true);
+  noseTo(-kLookNoseDrop, look.noseTime, true);
+  whitesToRest(look.leftWhiteDrop, look.rightWhiteDrop);
+  eyelidsToRest();
+
+  // The variant: only the first one touches the mouth; the others leave it as it is.
+  const int v = static_cast<int>(random32() % 3) + 1;
+  const rig::LookAroundValues::Variant& variant = look.variants[v - 1];
+  if (v == 1) mouthTo(1, -look.mouthDrop, kLookMouthRun, kLookMouthDelay, true);
+  runEyelids(variant.leftLids, variant.rightLids, kLookLidDelay);
+
+  auto offset = [this](const rig::PupilOffset& o) {
+    return Vec2(o.x * (o.xBySX ? f_.sx : f_.sy), o.y * f_.sy);
+  };
+  for (auto [pupil, entry, o] : {std::tuple{leftPupil, 7, variant.leftPupil},
+                                 std::tuple{rightPupil, 8, variant.rightPupil}}) {
+    pupil->stopAllActions();
+    pupil->setScale(look.pupilScale * f_.s);
+    pupil->runAction(MoveTo::create(kLookPupilTime, rest(entry) + offset(o)));
+  }
+
+  if (look.looksBack) {
+    scheduleOnce(&CharacterRig::LeftEyeExpression, kLookBackDelay);
+  } else {
+    scheduleOnce(&CharacterRig::NormalExpression, kReturnDelay);
+  }
+}
