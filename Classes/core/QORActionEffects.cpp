@@ -76,7 +76,12 @@ void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
   const float h = window.height;
   const Vec2 start = sprite->getPosition();
 
-  std::vector<FiniteTimeAction*> steps;
+  // Every sequence opens with its wait (Squash ignores the delay: a wait of 0). The engine
+  // starts a sequence's first step inside runAction, so this wait also makes the first move
+  // or scale start at the next frame, from the position or scale the node has then: a caller
+  // that changes the node right after the call (Squash's callers set the scale to 0) sees its
+  // change taken as the step's start.
+  std::vector<FiniteTimeAction*> steps = {DelayTime::create(effect == Squash ? 0.0f : delay)};
   switch (effect) {
     case MoveInFromTop:
     case MoveInFromBottom:
@@ -87,7 +92,7 @@ void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
                           : effect == MoveInFromLeft   ? Vec2(-w, 0)
                                                        : Vec2(w, 0);
       sprite->setPosition(start + offset);
-      steps = {DelayTime::create(delay), easedMove(effect, duration, start)};
+      steps.push_back(easedMove(effect, duration, start));
       break;
     }
     case MoveOutToTop:
@@ -98,15 +103,14 @@ void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
                           : effect == MoveOutToBottom ? Vec2(0, -h)
                           : effect == MoveOutToLeft   ? Vec2(-w, 0)
                                                       : Vec2(w, 0);
-      steps = {DelayTime::create(delay), easedMove(effect, duration, start + offset)};
+      steps.push_back(easedMove(effect, duration, start + offset));
       break;
     }
     case PressPulse:
-      steps = {DelayTime::create(delay), ScaleTo::create(duration, times(0.8, scale.s)),
-               ScaleTo::create(duration, scale.s)};
+      steps.push_back(ScaleTo::create(duration, times(0.8, scale.s)));
+      steps.push_back(ScaleTo::create(duration, scale.s));
       break;
     case Shake:
-      steps.push_back(DelayTime::create(delay));
       for (const ShakeStep& step : kShakeSteps) {
         const float dy = step.windowUnitY ? h / kDesignHeight : step.dy * scale.sy;
         steps.push_back(
@@ -114,12 +118,9 @@ void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
       }
       break;
     case Squash:
-      // The engine starts a sequence's first step with the sequence; the empty wait makes
-      // the first scale start at the next frame, from the scale the caller left then.
-      steps = {DelayTime::create(0.0f),
-               ScaleTo::create(duration, times(0.7, scale.s), times(0.8, scale.s)),
-               ScaleTo::create(duration, times(0.8, scale.s), times(0.7, scale.s)),
-               ScaleTo::create(duration, times(0.8, scale.s), times(0.8, scale.s))};
+      steps.push_back(ScaleTo::create(duration, times(0.7, scale.s), times(0.8, scale.s)));
+      steps.push_back(ScaleTo::create(duration, times(0.8, scale.s), times(0.7, scale.s)));
+      steps.push_back(ScaleTo::create(duration, times(0.8, scale.s), times(0.8, scale.s)));
       break;
   }
   sprite->runAction(Sequence::createWithVector(steps));

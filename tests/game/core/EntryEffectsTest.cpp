@@ -44,6 +44,22 @@ TEST_F(EntryEffectsTest, ShakeVisitsItsSixteenPointsAndIgnoresTheDuration) {
   EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << "over 0.48 s after the call";
 }
 
+TEST_F(EntryEffectsTest, ShakeAndPressPulseWaitTheirDelayFirst) {
+  QORActionEffects::QOREntryAction(sprite, 0.5f, 0.5f, Shake);
+  advanceSeconds(0.5);
+  expectAt({100, 200}, "during the delay");
+  director->step(0.03f);
+  expectAt({103, 203}, "after the first move");
+
+  stagekit::Sprite* pulsed = stagekit::Sprite::create("button.png");
+  scene->addChild(pulsed);
+  QORActionEffects::QOREntryAction(pulsed, 0.1f, 0.2f, PressPulse);
+  advanceSeconds(0.2);
+  EXPECT_FLOAT_EQ(pulsed->getScale(), 1.0f) << "during the delay";
+  advanceSeconds(0.1);
+  EXPECT_NEAR(pulsed->getScale(), 0.8f, 1e-3f);
+}
+
 TEST_F(EntryEffectsTest, SquashStartsAtOnceFromTheScaleItMeetsAndStaysAtPointEight) {
   QORActionEffects::QOREntryAction(sprite, 0.2f, 0.1f, Squash);
   sprite->setScale(0.0f);  // the caller hides it right after the call
@@ -74,34 +90,43 @@ TEST_F(EntryEffectsTest, PressPulseShrinksAndGrowsBack) {
 struct MoveCase {
   ActionEffects effect;
   Vec2 atOnce;  // where the sprite stands right after the call
+  Vec2 midway;  // half-way through the move: the easing's mark
   Vec2 end;     // where it ends
 };
 
 class MoveEffectTest : public EntryEffectsTest, public testing::WithParamInterface<MoveCase> {};
 
 // Move-ins wait outside the window during the delay and come back; move-outs wait in place
-// and end one window away, still visible and still a child.
-TEST_P(MoveEffectTest, WaitsTheDelayThenMoves) {
+// and end one window away, still visible and still a child. Half-way, a back-out move has
+// overshot its end by 8.77 % of the way, a back-in move has backed off by as much, and a
+// bounce-out move has covered 76.5625 % of the way.
+TEST_P(MoveEffectTest, WaitsTheDelayThenMovesAlongItsEasing) {
   const MoveCase& c = GetParam();
   QORActionEffects::QOREntryAction(sprite, 0.5f, 1.0f, c.effect);
   expectAt(c.atOnce, "at the call");
   advanceSeconds(0.95);
   expectAt(c.atOnce, "during the delay");
-  advanceSeconds(0.6);
+  advanceSeconds(0.3);
+  expectAt(c.midway, "half-way through the move");
+  advanceSeconds(0.3);
   expectAt(c.end, "at the end");
+  EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
   EXPECT_TRUE(sprite->isVisible());
   EXPECT_EQ(sprite->getParent(), scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, MoveEffectTest,
-                         testing::Values(MoveCase{MoveInFromTop, {100, 1224}, {100, 200}},
-                                         MoveCase{MoveInFromBottom, {100, -824}, {100, 200}},
-                                         MoveCase{MoveInFromLeft, {-668, 200}, {100, 200}},
-                                         MoveCase{BounceInFromRight, {868, 200}, {100, 200}},
-                                         MoveCase{MoveOutToTop, {100, 200}, {100, 1224}},
-                                         MoveCase{MoveOutToBottom, {100, 200}, {100, -824}},
-                                         MoveCase{MoveOutToLeft, {100, 200}, {-668, 200}},
-                                         MoveCase{MoveOutToRight, {100, 200}, {868, 200}}));
+// A window height is 1024 and a window width 768; back-in/out at 0.5: -/+ 0.0876975 past the
+// ends; bounce-out at 0.5: 0.765625.
+INSTANTIATE_TEST_SUITE_P(
+    Effects, MoveEffectTest,
+    testing::Values(MoveCase{MoveInFromTop, {100, 1224}, {100, 110.198f}, {100, 200}},
+                    MoveCase{MoveInFromBottom, {100, -824}, {100, 289.802f}, {100, 200}},
+                    MoveCase{MoveInFromLeft, {-668, 200}, {167.352f, 200}, {100, 200}},
+                    MoveCase{BounceInFromRight, {868, 200}, {280, 200}, {100, 200}},
+                    MoveCase{MoveOutToTop, {100, 200}, {100, 110.198f}, {100, 1224}},
+                    MoveCase{MoveOutToBottom, {100, 200}, {100, 289.802f}, {100, -824}},
+                    MoveCase{MoveOutToLeft, {100, 200}, {167.352f, 200}, {-668, 200}},
+                    MoveCase{MoveOutToRight, {100, 200}, {32.648f, 200}, {868, 200}}));
 
 TEST_F(EntryEffectsTest, TheThreeArgumentFormHasNoDelay) {
   QORActionEffects::QOREntryAction(sprite, 0.5f, MoveOutToLeft);
