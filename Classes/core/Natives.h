@@ -35,7 +35,9 @@ void AdColonyVideoShown();
 // Logs "Sharing Done".
 void saveShareCallback();
 
-// Runs the queued work of the natives; the engine calls it on its thread once a frame.
+// Runs the queued work of the natives now (on the engine's thread). Every running scene does
+// so once a frame through the timer EngineThreadQueue::attachTo gives it; hosts without a
+// scene, such as tests, may call it themselves.
 void runQueuedWork();
 
 }  // namespace Natives

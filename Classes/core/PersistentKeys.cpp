@@ -8,6 +8,9 @@
 
 namespace {
 constexpr const char* kTag = "PersistentKeys";
+constexpr int kMiniGameCount = 6;
+constexpr int kLastDayOfMonth = 31;
+constexpr int kToolCount = 12;
 
 stagekit::UserDefault& store() {
   return *stagekit::UserDefault::getInstance();
@@ -19,7 +22,13 @@ bool dropsWrite(const std::string& name) {
   return true;
 }
 
-std::string formatted(const char* prefix, int number) {
+// A formatted key: the prefix and a bare decimal number (no sign, no leading zero). A number
+// outside the key's range names no key of the table: the key comes back without a name.
+std::string formatted(const char* prefix, int number, int first, int last) {
+  if (number < first || number > last) {
+    SK_LOGE(kTag, "no key %s%d: the number is outside %d to %d", prefix, number, first, last);
+    return {};
+  }
   return prefix + std::to_string(number);
 }
 }  // namespace
@@ -65,15 +74,15 @@ void flush() {
 }
 
 IntKey RemainingMiniGameToPlay(int miniGameId) {
-  return IntKey(formatted("RemainingMiniGameToPlay_", miniGameId));
+  return IntKey(formatted("RemainingMiniGameToPlay_", miniGameId, 1, kMiniGameCount));
 }
 
 BoolKey isRewardsOpenToday(int day) {
-  return BoolKey(formatted("isRewardsOpenToday", day));
+  return BoolKey(formatted("isRewardsOpenToday", day, 1, kLastDayOfMonth));
 }
 
 BoolKey Tool(int shopToolNumber) {
-  return BoolKey(formatted("Tool", shopToolNumber));
+  return BoolKey(formatted("Tool", shopToolNumber, 1, kToolCount));
 }
 
 namespace {
@@ -89,13 +98,13 @@ const Key& byMiniGameId(const std::array<const Key*, N>& keys, int miniGameId, c
 }  // namespace
 
 const BoolKey& MiniGameHelp(int miniGameId) {
-  static const std::array<const BoolKey*, 6> keys = {
+  static const std::array<const BoolKey*, kMiniGameCount> keys = {
       &FallDownHelp, &JumpingpigHelp, &BicycleHelp, &BubbleHelp, &SumOnHelp, &ShootJellyHelp};
   return byMiniGameId(keys, miniGameId, "help");
 }
 
 const IntKey& MiniGameHighScore(int miniGameId) {
-  static const std::array<const IntKey*, 6> keys = {
+  static const std::array<const IntKey*, kMiniGameCount> keys = {
       &FallDownHighScore,      &JumpingPig_PlayareaHighScore, &PlayareaHighScore,
       &BubbleShooterHighScore, &SumOn_PlayareaHighScore,      &ShootTheJellyHighScore};
   return byMiniGameId(keys, miniGameId, "high-score");

@@ -6,8 +6,8 @@
 
 #include <string>
 
-// A key holding one type of value. A key with an empty name (asked for with a number out of
-// its range) reads the default and drops writes.
+// A key holding one type of value. A key with an empty name (a numbered key asked for with a
+// number outside its range) reads the default and drops writes, with a log line.
 template <class T>
 class PersistentKey {
  public:
@@ -39,10 +39,12 @@ inline const BoolKey isGameLaunchFirstTime{"isGameLaunchFirstTime"};
 // int: the coin balance, mirrored by `totalGameCoin`; written after every change.
 inline const IntKey TotalCoinsInGame{"TotalCoinsInGame"};
 // int "RemainingMiniGameToPlay_%d", N = MiniGameId 1 to 6: 0 never opened, 1 opened, 2 counted.
+// The number is written bare (no sign, no leading zero); outside 1 to 6 there is no key.
 IntKey RemainingMiniGameToPlay(int miniGameId);
 // int: mini-games not yet counted on the badge (6 at the first launch, only falls).
 inline const IntKey RemainingMinigameToPlay{"RemainingMinigameToPlay"};
 // bool "isRewardsOpenToday%d", day of the month 1 to 31: the visit of that day was counted.
+// Outside 1 to 31 there is no key.
 BoolKey isRewardsOpenToday(int day);
 // int: the last day number of the first launch's five-day window.
 inline const IntKey LastDate{"LastDate"};
@@ -50,7 +52,8 @@ inline const IntKey LastDate{"LastDate"};
 inline const BoolKey IsLocalAppLanguage{"IsLocalAppLanguage"};
 // int: the language id chosen in the game.
 inline const IntKey MyMultiLanguageID{"MyMultiLanguageID"};
-// bool "Tool1" to "Tool12", ShopToolNumber 1 to 12: the tool was bought with coins.
+// bool "Tool1" to "Tool12", ShopToolNumber 1 to 12: the tool was bought with coins. Outside
+// 1 to 12 there is no key.
 BoolKey Tool(int shopToolNumber);
 
 // bool: show the how-to-play hint of a mini-game, in MiniGameId order 1 to 6.
