@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "RigTestBed.h"
-#include "stagekit/Log.h"
 #include "stagekit/Sprite.h"
 
 using namespace stagekit;
@@ -80,15 +79,16 @@ class DrawTest : public NeutralTest, public ::testing::WithParamInterface<DrawCa
 TEST_P(DrawTest, DrawBringsTheNeutralFaceBackAtItsTime) {
   const DrawCase& c = GetParam();
   build(c.owner);
-  random_.push(static_cast<uint32_t>(c.n - 1) + 11 * 7);  // % 11 + 1 gives n
-  random_.push(0);                                        // look-around variant 1
-  random_.push(0);
-  std::vector<std::string> logged;
-  LogSink previous = setLogSink([&](LogLevel, std::string_view tag, std::string_view line) {
-    if (tag == "CharacterRig") logged.emplace_back(line);
-  });
+  random().push(static_cast<uint32_t>(c.n - 1) + 11 * 7);  // % 11 + 1 gives n
+  random().push(0);                                        // look-around variant 1
+  random().push(0);
+  h_.log().clear();
   expectTimes(neutralTimes([&] { monkey().RandomExpression(); }, 3.0f), c.neutral);
-  setLogSink(previous);
+  // The draw goes to the log as a bare number.
+  std::vector<std::string> logged;
+  for (const auto& line : h_.log().lines()) {
+    if (line.tag == "CharacterRig") logged.push_back(line.message);
+  }
   ASSERT_FALSE(logged.empty());
   EXPECT_EQ(logged.front(), std::to_string(c.n));
 }
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, DrawTest, ::testing::ValuesIn(kDrawCases));
 TEST_F(NeutralTest, DrawWithoutAPoseStillStopsTheLidsAndRestartsTheirLoopAfterTheNeutralFace) {
   CharacterRig& rig = build(RigOwner::Care);
   advance(0.35f);
-  random_.push(6);  // n = 7: no pose
+  random().push(6);  // n = 7: no pose
   rig.RandomExpression();
   EXPECT_EQ(rig.leftEyelid->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(rig.rightEyelid->getNumberOfRunningActions(), 0u);
@@ -151,7 +151,7 @@ class OverlapTest : public NeutralTest, public ::testing::WithParamInterface<Ove
 TEST_P(OverlapTest, PendingReturnKeepsItsFirstTime) {
   const OverlapCase& c = GetParam();
   CharacterRig& rig = build(RigOwner::Care);
-  if (c.firstIsRandom) random_.push(0);
+  if (c.firstIsRandom) random().push(0);
   NeutralWatch watch(rig);
   (rig.*c.first)();
   bool secondDone = false;

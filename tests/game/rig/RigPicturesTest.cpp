@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "stagekit/Director.h"
 #include "stagekit/GLRenderer.h"
 #include "stagekit/GLSurface.h"
 #include "stagekit/Image.h"
-#include "stagekit/Log.h"
 #include "stagekit/Scene.h"
 #include "stagekit/TextureCache.h"
 #include "stagekit/Capture.h"
-#include "support/ServicesFixture.h"
 #include "RigTestBed.h"
+#include "support/Harness.h"
+#include "support/ServicesFixture.h"
 
 using namespace stagekit;
 
@@ -47,20 +46,8 @@ class RigPackTest : public ::testing::TestWithParam<RigOwner> {
  protected:
   void SetUp() override {
     if (!packHasRig()) GTEST_SKIP() << "no asset pack at " << kPack;
-    formerSink_ = setLogSink([this](LogLevel level, std::string_view tag, std::string_view text) {
-      if (level == LogLevel::ERROR) errors_.push_back(std::string(tag) + ": " + std::string(text));
-    });
-    director_ = std::make_unique<Director>();
-    director_->setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
     cache_ = std::make_unique<TextureCache>(std::vector<std::string>{kPack});
-    director_->setTextureSource(cache_.get());
-    Random::setInstance(&random_);
-  }
-  void TearDown() override {
-    director_.reset();
-    cache_.reset();
-    Random::setInstance(nullptr);
-    if (formerSink_) setLogSink(formerSink_);
+    h_.setTextureSource(cache_.get());
   }
   // Builds the owner on a white page and runs it.
   rigtest::RigOwnerLayer* build(RigOwner kind) {
@@ -68,18 +55,19 @@ class RigPackTest : public ::testing::TestWithParam<RigOwner> {
     scene->addChild(LayerColor::create(Color4B{255, 255, 255, 255}), -100);
     auto* owner = rigtest::RigOwnerLayer::create(kind);
     scene->addChild(owner);
-    director_->runWithScene(scene);
+    h_.runScene(scene);
     return owner;
   }
-  void advance(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) director_->step(1.0f / 60);
+  // Every picture that was missing or did not decode, as logged.
+  std::string errors() {
+    std::string all;
+    for (const std::string& line : h_.log().errors()) all += line + "\n";
+    return all;
   }
 
-  std::unique_ptr<Director> director_;
+  // The cache outlives the director, which goes first with the harness.
   std::unique_ptr<TextureCache> cache_;
-  ScriptedRandom random_;
-  std::vector<std::string> errors_;
-  LogSink formerSink_;
+  test::Harness h_;
 };
 
 TEST_P(RigPackTest, EveryPictureOfTheRigAndItsPosesIsInThePack) {
@@ -94,17 +82,17 @@ TEST_P(RigPackTest, EveryPictureOfTheRigAndItsPosesIsInThePack) {
   if (GetParam() != RigOwner::Home) {
     for (CharacterRig::Operation pose : all) {
       (rig.*pose)();
-      advance(2.0f);
+      h_.advanceSeconds(2.0f);
     }
     for (uint32_t v = 0; v < 3; ++v) {
-      random_.push(v);
-      random_.push(v);
+      h_.random().push(v);
+      h_.random().push(v);
       rig.RightEyeExpression();
-      advance(2.5f);
+      h_.advanceSeconds(2.5f);
     }
   }
-  advance(7.0f);  // blinks and loops
-  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  h_.advanceSeconds(7.0f);  // blinks and loops
+  EXPECT_EQ(errors(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, RigPackTest,
@@ -116,7 +104,7 @@ class RigSnapshotTest : public RigPackTest {};
 TEST_P(RigSnapshotTest, RestingMonkeyRendersToAPicture) {
   SharedGL* gl = sharedGL();
   if (!gl) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
-  director_->setRenderer(gl->renderer.get());
+  h_.setRenderer(gl->renderer.get());
   test::ServicesFixture services;  // a writable folder for the capture
   CharacterRig& rig = build(GetParam())->monkey();
   if (GetParam() == RigOwner::Care) rig.makeToeNails();
@@ -126,7 +114,7 @@ TEST_P(RigSnapshotTest, RestingMonkeyRendersToAPicture) {
     part->stopAllActions();
   }
   if (GetParam() == RigOwner::Home) rig.rigRoot->setPosition(-180, -225);
-  advance(1.0f / 60);
+  h_.step();
 
   RefPtr<Image> picture = captureScene();
   ASSERT_TRUE(picture);
@@ -139,7 +127,7 @@ TEST_P(RigSnapshotTest, RestingMonkeyRendersToAPicture) {
   const uint32_t px = picture->getPixel(static_cast<int>(body.x),
                                         picture->getHeight() - 1 - static_cast<int>(body.y));
   EXPECT_NE(px, 0xFFFFFFFFu);
-  director_->setRenderer(nullptr);
+  h_.setRenderer(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, RigSnapshotTest,
@@ -172,21 +160,21 @@ class RigPoseShotTest : public RigPackTest {};
 TEST_F(RigPoseShotTest, EachPoseOfTheCareMonkeyRendersToAPicture) {
   SharedGL* gl = sharedGL();
   if (!gl) GTEST_SKIP() << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
-  director_->setRenderer(gl->renderer.get());
+  h_.setRenderer(gl->renderer.get());
   test::ServicesFixture services;
   CharacterRig& rig = build(RigOwner::Care)->monkey();
   const std::string folder = kPack + "/../rig-snapshots/";
   std::filesystem::create_directories(folder);
   for (const PoseShot& shot : kPoseShots) {
     rig.NormalExpression();
-    advance(1.0f);
+    h_.advanceSeconds(1.0f);
     (rig.*shot.pose)();
-    advance(0.3f);
+    h_.advanceSeconds(0.3f);
     RefPtr<Image> picture = captureScene();
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->saveToFile(folder + "pose-" + shot.name + ".png"));
   }
-  director_->setRenderer(nullptr);
+  h_.setRenderer(nullptr);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_P(PoseFaceTest, FaceAfterThePoseActionsRan) {
     return rig.restPositions[entry] + Vec2(o.x * (o.xBySY ? SY : SX), o.y * SY);
   };
   rig.followTouch({0, 0});  // pupils off rest: the pose must place them
-  random_.push(face.variant);
+  random().push(face.variant);
   (rig.*face.pose)();
   advance(0.3f);
 
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Poses, TakeOverTest, ::testing::ValuesIn(kTakeOvers),
 
 TEST_F(RigTest, LookToTheRightLeavesSmallPupilsUntilTheLookBackToTheLeft) {
   CharacterRig& rig = build(RigOwner::Care);
-  random_.push(1);
-  random_.push(2);
+  random().push(1);
+  random().push(2);
   rig.RightEyeExpression();
   advance(1.1f);
   EXPECT_NEAR(rig.leftPupil->getScaleX(), 0.9f, 1e-5);

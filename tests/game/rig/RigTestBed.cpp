@@ -1,17 +1,11 @@
 #include "RigTestBed.h"
 
 #include "stagekit/AudioEngine.h"
-#include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 
 using namespace stagekit;
 
 namespace rigtest {
-
-RefPtr<Texture> SizedPictures::getTexture(const std::string& name) {
-  auto found = sizes_.find(name);
-  return Texture::createEmpty(name, found != sizes_.end() ? found->second : Size{100, 100});
-}
 
 RigOwnerLayer* RigOwnerLayer::create(RigOwner kind) {
   return createAutoreleased<RigOwnerLayer>(kind);
@@ -25,33 +19,26 @@ bool RigOwnerLayer::init(RigOwner kind) {
   return true;
 }
 
-RigTest::RigTest() : director_(std::make_unique<Director>()) {
-  director_->setTextureSource(&pictures_);
-  Random::setInstance(&random_);
+RigTest::RigTest() : previousAudio_(AudioEngine::getInstance()) {
   AudioEngine::setInstance(&audio_);
 }
 
 RigTest::~RigTest() {
-  director_.reset();
-  AudioEngine::setInstance(nullptr);
-  Random::setInstance(nullptr);
+  AudioEngine::setInstance(previousAudio_);
 }
 
 CharacterRig& RigTest::build(RigOwner kind, Size window) {
-  director_->setDesignResolutionSize(window.width, window.height, ResolutionPolicy::EXACT_FIT);
-  Scene* scene = Scene::create();
+  h_.director().setFrameSize(window.width, window.height);
+  h_.director().setDesignResolutionSize(window.width, window.height, ResolutionPolicy::EXACT_FIT);
   owner_ = RigOwnerLayer::create(kind);
-  scene->addChild(owner_);
-  director_->runWithScene(scene);
+  h_.runScene(owner_);
   frames_ = 0;
   return owner_->monkey();
 }
 
 void RigTest::advanceFrames(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    director_->step(kDt);
-    ++frames_;
-  }
+  h_.advanceFrames(frames);
+  frames_ += frames;
 }
 
 void RigTest::advance(float seconds) {

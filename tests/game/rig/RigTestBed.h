@@ -1,32 +1,19 @@
-// A small owner screen carrying one monkey, on the fixed-step clock, with pictures that only
-// have sizes, scripted random draws and recorded sounds.
+// A small owner screen carrying one monkey, run on the shared headless harness (fixed-step
+// clock, sized pictures without pixels, scripted random draws, recorded log) with recorded
+// sounds.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "rig/CharacterRig.h"
-#include "stagekit/Director.h"
 #include "stagekit/Layer.h"
-#include "stagekit/Random.h"
 #include "stagekit/RecordingAudioEngine.h"
-#include "stagekit/Texture.h"
+#include "support/Harness.h"
 
 namespace rigtest {
-
-// Pictures of a fixed size (100 x 100 unless set), so sprites have sizes without files.
-class SizedPictures : public stagekit::TextureSource {
- public:
-  stagekit::RefPtr<stagekit::Texture> getTexture(const std::string& name) override;
-  void setSize(const std::string& name, stagekit::Size size) { sizes_[name] = size; }
-
- private:
-  std::map<std::string, stagekit::Size> sizes_;
-};
 
 // The owner: a layer that builds its monkey in init(), as the screens do.
 class RigOwnerLayer : public stagekit::Layer {
@@ -41,37 +28,29 @@ class RigOwnerLayer : public stagekit::Layer {
 
 class RigTest : public ::testing::Test {
  protected:
-  static constexpr float kDt = 1.0f / 60.0f;
+  static constexpr float kDt = stagekit::test::Harness::kFrame;
 
   RigTest();
   ~RigTest() override;
 
-  // Builds an owner of `kind` in a window of `window` design points and runs it.
+  // Builds an owner of `kind` in a window of `window` points (design resolution of the same
+  // size, so SX, SY and S follow the window) and runs it.
   CharacterRig& build(RigOwner kind, stagekit::Size window = {768, 1024});
   // Steps the clock by whole frames of 1/60 s.
   void advanceFrames(int frames);
   void advance(float seconds);
   // Seconds since the owner started running.
   float now() const { return static_cast<float>(frames_) * kDt; }
-  // Steps frame by frame until `done` holds or `limit` seconds pass; returns the time it held.
-  template <class F>
-  float advanceUntil(F done, float limit) {
-    while (!done()) {
-      if (now() > limit) return -1;
-      advanceFrames(1);
-    }
-    return now();
-  }
 
   RigOwnerLayer* owner() const { return owner_; }
   CharacterRig& monkey() { return owner_->monkey(); }
+  stagekit::ScriptedRandom& random() { return h_.random(); }
 
-  std::unique_ptr<stagekit::Director> director_;
-  SizedPictures pictures_;
-  stagekit::ScriptedRandom random_;
+  stagekit::test::Harness h_;
   stagekit::RecordingAudioEngine audio_;
 
  private:
+  stagekit::AudioEngine* previousAudio_;
   RigOwnerLayer* owner_ = nullptr;
   int frames_ = 0;
 };
