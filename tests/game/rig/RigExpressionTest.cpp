@@ -181,6 +181,11 @@ TEST_F(NeutralTest, DoctorsShutLeftEyeStaysAndItsDelayedSadFaceFollows) {
   EXPECT_EQ(audio_.playedNames(), std::vector<std::string>{"SAD.m4a"});
   EXPECT_EQ(picture(rig.mouth), "char1_lips_5.png");
   EXPECT_FALSE(rig.isScheduled(&CharacterRig::NormalExpression));
+  EXPECT_NEAR(rig.facePlate->getScaleX(), 1.015f, 1e-4);
+  // The screen's own neutral face (the stethoscope, the finished x-ray) resets the plate.
+  rig.NormalExpression();
+  EXPECT_FLOAT_EQ(rig.facePlate->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(rig.facePlate->getScaleY(), 1.0f);
 }
 
 TEST_F(NeutralTest, CareShutLeftEyeReturnsAfterOneSecond) {

@@ -119,7 +119,8 @@ TEST_F(RigTest, ADragAcrossTheWindowMovesEachPupilFifteenPointsSideways) {
 }
 
 TEST_F(RigTest, ActivityHopsTwiceInPlaceEveryFiveSecondsAndLandsExactlyAtRest) {
-  CharacterRig& rig = build(RigOwner::Care);
+  // SY = 2 here: the hop's height of 10 is not scaled.
+  CharacterRig& rig = build(RigOwner::Care, {768, 2048});
   rig.schedule(&CharacterRig::jumpMonkey, 5.0f);
   advance(5.0f + 1.25f);  // a quarter into the first hop: the top of its first jump
   EXPECT_NEAR(rig.rigRoot->getPositionY(), 10, 0.05);
