@@ -50,6 +50,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
   }
   EngineThreadQueue::bindToCurrentThread();
+  // What the Java side sent before the engine was ready runs now, before anything is read
+  // from the search paths: the expansion folder is mounted before the game starts.
+  EngineThreadQueue::runPending();
 
   const stagekit::LocalDateTime today = stagekit::LocalDate::getInstance()->now();
   if (!PersistentKeys::isGameLaunchFirstTime.read()) writeFirstLaunchValues(today);

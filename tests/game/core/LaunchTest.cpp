@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppDelegate.h"
 #include "CoreFixture.h"
 #include "core/Globals.h"
+#include "core/Natives.h"
+#include "stagekit/FileUtils.h"
 #include "stagekit/Scene.h"
 
 namespace {
@@ -151,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceTest,
                                          SurfaceCase{640, 960, false}, SurfaceCase{320, 568, false},
                                          SurfaceCase{768, 1024, false},
                                          SurfaceCase{1080, 1920, false}));
+
+// The Java side mounts the expansion file and reports its size before the engine is ready:
+// the launch runs that work first, so the first screen already reads from the mounted folder.
+TEST_F(LaunchTest, NativesSentBeforeTheLaunchRunBeforeAnythingIsLoaded) {
+  const std::string mount = services.tempDir() + "obb";
+  std::filesystem::create_directories(mount + "/QOR");
+  std::ofstream(mount + "/QOR/MultiLanguage.plist")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+         "<key>Mounted</key><array><string>from the expansion file</string></array>"
+         "</dict></plist>\n";
+  std::thread java([&mount] {
+    Natives::getMountFilePath(mount.c_str());
+    Natives::ScaleMyView("50");
+  });
+  java.join();
+  EXPECT_FLOAT_EQ(ScalePixels, 100.0f) << "queued for the engine's thread";
+  launch();
+  EXPECT_EQ(services.files().getSearchPaths(), std::vector<std::string>{mount + "/QOR/"});
+  EXPECT_EQ(towerPositions.count("Mounted"), 1u) << "the table was read from the mounted folder";
+  EXPECT_FLOAT_EQ(ScalePixels, 51.0f);
+  EXPECT_EQ(bridge.count("taskbarRemoveCallback()"), 1u) << "no scene was running yet";
+}
 
 TEST_F(LaunchTest, LoadsTheLocalisationTableOfThePack) {
   launch();
