@@ -8,19 +8,18 @@
 #include "core/QORActionEffects.h"
 #include "core/demoClass.h"
 #include "menus/HelloWorldLayout.h"
-#include "menus/LanguageSelection.h"
+#include "menus/DesignPicture.h"
 #include "menus/LavelScreen.h"
 #include "menus/MenuGlobals.h"
 #include "menus/OfferedLanguages.h"
-#include "minigames/MiniGame_LevelScreen.h"
+#include "menus/ScreenInput.h"
+#include "menus/ScreenPopups.h"
 #include "stagekit/ActionEase.h"
 #include "stagekit/ActionInstant.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/Animation.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
-#include "stagekit/EventDispatcher.h"
-#include "stagekit/EventListener.h"
 #include "stagekit/Label.h"
 #include "stagekit/LocalDate.h"
 #include "stagekit/Log.h"
@@ -34,6 +33,8 @@ namespace L = HomeLayout;
 
 namespace {
 constexpr const char* kTag = "HelloWorld";
+
+constexpr PopupSlots kPopups{L::kMiniGameListTag, 1, L::kLanguagePopupTag, true};
 
 void playEffect(const char* name) {
   AudioEngine::getInstance()->playEffect(name);
@@ -59,7 +60,7 @@ bool HelloWorld::init() {
   RemainingMinigameToPlay = PersistentKeys::RemainingMinigameToPlay.read();
   countDailyVisit();
   buildCoinBoard();
-  background = addPicture(L::kBackground.picture, L::kBackground.position, L::kBackground.z);
+  background = addPicture(L::kBackground);
   buildTitle();
   buildButtons();
   buildSoundSwitch();
@@ -77,12 +78,8 @@ bool HelloWorld::init() {
   return true;
 }
 
-Sprite* HelloWorld::addPicture(const char* picture, Vec2 designPoint, int z) {
-  Sprite* sprite = Sprite::create(picture);
-  sprite->setPosition(f_.point(designPoint.x, designPoint.y));
-  sprite->setScale(f_.sx, f_.sy);
-  addChild(sprite, z);
-  return sprite;
+Sprite* HelloWorld::addPicture(const PicturePlacement& placement) {
+  return addDesignPicture(this, placement, f_);
 }
 
 // A day number counts once, ever: the first visit on a day from 1 to "LastDate" keeps the
@@ -99,20 +96,15 @@ void HelloWorld::countDailyVisit() {
 }
 
 void HelloWorld::buildCoinBoard() {
-  coinBoard = addPicture(L::kCoinBoard.picture, L::kCoinBoard.position, L::kCoinBoard.z);
-  coinLabel =
-      Label::createWithSystemFont(std::to_string(totalGameCoin), "Babycakes", L::kCoinLabelSize,
-                                  Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
-  coinLabel->setColor(L::kCoinLabelColor);
-  coinLabel->setPosition(L::kCoinLabelOnBoard);
-  coinBoard->addChild(coinLabel, L::kCoinLabelZ);
+  coinBoard = addPicture(L::kCoinBoard);
+  coinLabel = addBalanceLabel(coinBoard, L::kCoinLabel);
 }
 
 void HelloWorld::buildTitle() {
   title = Sprite::create(titlePictureForLanguage(LanguageID));
 
   const Vec2 sign = f_.point(L::kWelcomeSign.position.x, L::kWelcomeSign.position.y);
-  welcomeSign = addPicture(L::kWelcomeSign.picture, L::kWelcomeSign.position, L::kWelcomeSign.z);
+  welcomeSign = addPicture(L::kWelcomeSign);
   welcomeSign->setPosition(sign + Vec2(0, L::kWelcomeDropHeight));
   welcomeSign->runAction(MoveTo::create(L::kWelcomeDropSeconds, sign));
 
@@ -131,7 +123,7 @@ void HelloWorld::buildTitle() {
 }
 
 void HelloWorld::buildButtons() {
-  playButton = addPicture(L::kPlayButton.picture, L::kPlayButton.position, L::kPlayButton.z);
+  playButton = addPicture(L::kPlayButton);
   playButton->setScale(0);
   playButton->runAction(Sequence::create(DelayTime::create(L::kPlayGrowDelay),
                                          ScaleTo::create(L::kPlayGrowSeconds, f_.s), nullptr));
@@ -139,7 +131,7 @@ void HelloWorld::buildButtons() {
 
   // The two buttons rock in opposite directions about their foot.
   auto rocking = [this](const L::Placement& placement, float firstDegrees) {
-    Sprite* button = addPicture(placement.picture, placement.position, placement.z);
+    Sprite* button = addPicture(placement);
     button->setAnchorPoint(L::kRockingAnchor);
     button->setScale(f_.sx, 0);
     button->runAction(ScaleTo::create(L::kRockGrowSeconds, f_.sx, f_.sy));
@@ -149,17 +141,15 @@ void HelloWorld::buildButtons() {
     return button;
   };
   miniGameButton = rocking(L::kMiniGameButton, -L::kRockDegrees);
-  miniGameHitArea =
-      addPicture(L::kMiniGameHitArea.picture, L::kMiniGameHitArea.position, L::kMiniGameHitArea.z);
+  miniGameHitArea = addPicture(L::kMiniGameHitArea);
   languageButton = rocking(L::kLanguageButton, L::kRockDegrees);
-  languageHitArea =
-      addPicture(L::kLanguageHitArea.picture, L::kLanguageHitArea.position, L::kLanguageHitArea.z);
+  languageHitArea = addPicture(L::kLanguageHitArea);
 }
 
 void HelloWorld::buildSoundSwitch() {
-  soundButton = addPicture(L::kSoundOffPicture, L::kSoundButtonPosition, L::kSoundButtonZ);
+  soundButton = addPicture({L::kSoundOffPicture, L::kSoundButtonPosition, L::kSoundButtonZ});
   for (std::size_t i = 0; i < soundNotes.size(); ++i) {
-    soundNotes[i] = addPicture(L::kNotes[i].picture, L::kNoteStart, L::kNoteZ);
+    soundNotes[i] = addPicture({L::kNotes[i].picture, L::kNoteStart, L::kNoteZ});
   }
   applySoundState();
 }
@@ -215,22 +205,10 @@ void HelloWorld::toggleSound() {
 }
 
 void HelloWorld::listenForInput() {
-  EventDispatcher* dispatcher = getEventDispatcher();
-
-  backKeyListener = EventListenerKeyboard::create();
-  backKeyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
-    onKeyReleased(code, event);
-  };
-  dispatcher->addEventListenerWithSceneGraphPriority(backKeyListener, this);
-  backKeyListener->setEnabled(false);
+  backKeyListener = addDisabledKeyListener(
+      this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
   scheduleOnce(SK_SCHEDULE_SELECTOR(HelloWorld::EnableKeyBack), L::kBackKeyDelay);
-
-  auto* touchListener = EventListenerTouchOneByOne::create();
-  touchListener->setSwallowTouches(true);
-  touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
+  listenForTouches(this, true);
 }
 
 void HelloWorld::updateCoin(float) {
@@ -296,33 +274,6 @@ void HelloWorld::wobbleTitle() {
   title->runAction(Sequence::createWithVector(steps));
 }
 
-void HelloWorld::openMiniGameList() {
-  playEffect(L::kButtonSound);
-  demoClass::QORPromotion_HideMoreButton();
-  // The list's creation reads none of the flags: they are set only for a list that exists.
-  MiniGame_LevelScreen* list = MiniGame_LevelScreen::create();
-  if (!list) {
-    SK_LOGE(kTag, "the mini-game list could not be created");
-    return;
-  }
-  isShowMoreButton = 1;
-  isOpenMore = 1;
-  isComeFromToolsShopScreen = false;
-  addChild(list, L::kMiniGameListZ, L::kMiniGameListTag);
-}
-
-void HelloWorld::openLanguagePopup() {
-  demoClass::QORPromotion_HideMoreButton();
-  playEffect(L::kButtonSound);
-  LanguageSelection* popup = LanguageSelection::create();
-  if (!popup) {
-    SK_LOGE(kTag, "the language popup could not be created");
-    return;
-  }
-  addChild(popup, L::kLanguagePopupZ, L::kLanguagePopupTag);
-  if (isIphonneeeee) popup->setScaleY(L::kLanguagePopupScaleY);
-}
-
 bool HelloWorld::onTouchBegan(Touch* touch, Event*) {
   touchPoint = convertTouchToNodeSpace(touch);
   return true;
@@ -344,9 +295,9 @@ void HelloWorld::onTouchEnded(Touch* touch, Event*) {
     playEffect(L::kPlaySound);
     Director::getInstance()->replaceScene(LavelScreen::scene());
   } else if (hit(miniGameHitArea)) {
-    openMiniGameList();
+    openMiniGameList(this, kPopups);
   } else if (hit(languageHitArea)) {
-    openLanguagePopup();
+    openLanguagePopup(this, kPopups);
   } else if (hit(soundButton)) {
     playEffect(L::kButtonSound);
     toggleSound();
@@ -360,16 +311,6 @@ void HelloWorld::onTouchEnded(Touch* touch, Event*) {
 
 void HelloWorld::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
   if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
-  AudioEngine::getInstance()->stopAllEffects();
-  if (Node* list = getChildByTag(L::kMiniGameListTag)) {
-    demoClass::QORPromotion_ShowHomeScreenPopup(true);
-    isOpenMore = 0;
-    removeChild(list, true);
-  } else if (Node* popup = getChildByTag(L::kLanguagePopupTag)) {
-    demoClass::QORPromotion_ShowMoreButton();
-    demoClass::QORPromotion_ShowHomeScreenPopup(true);
-    removeChild(popup, true);
-  } else {
-    demoClass::getInstance();
-  }
+  // With no popup to close, the home screen stays and only the Java side hears of the key.
+  if (!closePopupOnBack(this, kPopups)) demoClass::getInstance();
 }

@@ -8,6 +8,7 @@
 
 #include "rig/CharacterRig.h"
 #include "core/ScreenScale.h"
+#include "menus/DesignPicture.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -80,15 +81,13 @@ class HelloWorld : public stagekit::Layer {
   void countDailyVisit();
   void listenForInput();
   // A sprite at a design point with the per-axis window scale.
-  stagekit::Sprite* addPicture(const char* picture, stagekit::Vec2 designPoint, int z);
+  stagekit::Sprite* addPicture(const PicturePlacement& placement);
   // Applies the sound switch's state at creation.
   void applySoundState();
   void toggleSound();
   void startNotes();
   void stopNotes();
   void wobbleTitle();
-  void openMiniGameList();
-  void openLanguagePopup();
 
   ScreenScale f_;
 };

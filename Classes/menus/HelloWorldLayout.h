@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "menus/DesignPicture.h"
 #include "stagekit/Color.h"
 #include "stagekit/Geometry.h"
 
@@ -10,18 +11,10 @@ namespace HomeLayout {
 
 using stagekit::Vec2;
 
-// A picture placed on the screen at a design point.
-struct Placement {
-  const char* picture;
-  Vec2 position;
-  int z;
-};
+using Placement = PicturePlacement;
 
 inline constexpr Placement kCoinBoard{"coin board.png", {117, 963}, 100};
-inline constexpr Vec2 kCoinLabelOnBoard{119, 42};
-inline constexpr int kCoinLabelZ = 100;
-inline constexpr float kCoinLabelSize = 25;
-inline constexpr stagekit::Color3B kCoinLabelColor{255, 0, 0};
+inline constexpr BalanceLabelLook kCoinLabel{"Babycakes", 25, {255, 0, 0}, {119, 42}, 100};
 
 inline constexpr Placement kBackground{"main_bg.png", {384, 512}, 1};
 
@@ -104,12 +97,9 @@ inline constexpr std::array<const char*, 5> kBirdFrames{"bird1.png", "bird2.png"
 inline constexpr float kMonkeyHopPeriod = 5.0f;
 inline constexpr float kBackKeyDelay = 2.0f;
 
-// Popups this screen opens.
-inline constexpr int kMiniGameListZ = 5000;
+// Tags of the popups this screen opens (their z-orders are those of ScreenPopups.h).
 inline constexpr int kMiniGameListTag = 5001;
-inline constexpr int kLanguagePopupZ = 100000;
 inline constexpr int kLanguagePopupTag = 2003;
-inline constexpr float kLanguagePopupScaleY = 0.8f;
 
 // Sounds.
 inline constexpr const char* kPlaySound = "Play Button.mp3";

@@ -5,15 +5,13 @@
 
 #include "core/Globals.h"
 #include "core/demoClass.h"
+#include "menus/DesignPicture.h"
 #include "menus/HelloWorld.h"
-#include "menus/LanguageSelection.h"
-#include "menus/MenuGlobals.h"
-#include "minigames/MiniGame_LevelScreen.h"
+#include "menus/ScreenInput.h"
+#include "menus/ScreenPopups.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
-#include "stagekit/EventDispatcher.h"
-#include "stagekit/EventListener.h"
 #include "stagekit/Label.h"
 #include "stagekit/Log.h"
 #include "stagekit/ParticleSystem.h"
@@ -26,6 +24,8 @@ namespace L = PickerLayout;
 
 namespace {
 constexpr const char* kTag = "LavelScreen";
+
+constexpr PopupSlots kPopups{L::kMiniGameListTag, 2, L::kLanguagePopupTag, false};
 
 void playButtonSound() {
   AudioEngine::getInstance()->playEffect(L::kButtonSound);
@@ -60,12 +60,7 @@ bool LavelScreen::init() {
   slideCard(careCard, L::kCareCard);
 
   coinBoard = addPicture(L::kCoinBoard);
-  coinLabel =
-      Label::createWithSystemFont(std::to_string(totalGameCoin), "Babycakes", L::kCoinLabelSize,
-                                  Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
-  coinLabel->setColor(L::kCoinLabelColor);
-  coinLabel->setPosition(L::kCoinLabelOnBoard);
-  coinBoard->addChild(coinLabel, L::kCoinBoard.z);
+  coinLabel = addBalanceLabel(coinBoard, L::kCoinLabel);
 
   listenForInput();
   schedule(SK_SCHEDULE_SELECTOR(LavelScreen::updateCoin));
@@ -73,11 +68,7 @@ bool LavelScreen::init() {
 }
 
 Sprite* LavelScreen::addPicture(const L::Placement& placement) {
-  Sprite* sprite = Sprite::create(placement.picture);
-  sprite->setPosition(f_.point(placement.position.x, placement.position.y));
-  sprite->setScale(f_.sx, f_.sy);
-  addChild(sprite, placement.z);
-  return sprite;
+  return addDesignPicture(this, placement, f_);
 }
 
 void LavelScreen::buildButtons() {
@@ -125,21 +116,11 @@ void LavelScreen::slideCard(Sprite* sprite, const L::Card& card) {
 }
 
 void LavelScreen::listenForInput() {
-  EventDispatcher* dispatcher = getEventDispatcher();
-
-  backKeyListener = EventListenerKeyboard::create();
-  backKeyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
-    onKeyReleased(code, event);
-  };
-  dispatcher->addEventListenerWithSceneGraphPriority(backKeyListener, this);
-  backKeyListener->setEnabled(false);
+  backKeyListener = addDisabledKeyListener(
+      this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
   scheduleOnce(SK_SCHEDULE_SELECTOR(LavelScreen::EnableKeyBack), L::kBackKeyDelay);
-
-  auto* touchListener = EventListenerTouchOneByOne::create();
-  touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
+  // The picker's listener claims touches without swallowing them.
+  listenForTouches(this, false);
 }
 
 void LavelScreen::updateCoin(float) {
@@ -151,40 +132,16 @@ void LavelScreen::EnableKeyBack(float) {
   backKeyListener->setEnabled(true);
 }
 
-void LavelScreen::openLanguagePopup() {
-  demoClass::QORPromotion_HideMoreButton();
-  playButtonSound();
-  LanguageSelection* popup = LanguageSelection::create();
-  if (!popup) {
-    SK_LOGE(kTag, "the language popup could not be created");
-    return;
-  }
-  addChild(popup, L::kLanguagePopupZ, L::kLanguagePopupTag);
-  if (isIphonneeeee) popup->setScaleY(L::kLanguagePopupScaleY);
-}
-
-void LavelScreen::openMiniGameList() {
-  demoClass::QORPromotion_HideMoreButton();
-  playButtonSound();
-  // The list's creation reads none of the flags: they are set only for a list that exists.
-  MiniGame_LevelScreen* list = MiniGame_LevelScreen::create();
-  if (!list) {
-    SK_LOGE(kTag, "the mini-game list could not be created");
-    return;
-  }
-  isShowMoreButton = 2;
-  isOpenMore = 1;
-  isComeFromToolsShopScreen = false;
-  addChild(list, L::kMiniGameListZ, L::kMiniGameListTag);
-}
-
+// The burst stays on the picker while the fade runs; the fade replaces the picker with the
+// activity (a screen not built yet logs so, and the picker stays with its burst).
 ParticleSystem* LavelScreen::openCard(const L::Card& card) {
   demoClass::QORPromotion_HideMoreButton();
-  playButtonSound();
+  if (!card.burstBeforeClick) playButtonSound();
   ParticleSystem* burst = ParticleSystem::create(L::kBurstPlist);
   burst->setPosition(f_.point(card.burstPoint.x, card.burstPoint.y));
   burst->setScale(f_.s);
   addChild(burst, L::kBurstZ);
+  if (card.burstBeforeClick) playButtonSound();
   replaceWithScreen(card.destination, L::kCardFadeSeconds);
   return burst;
 }
@@ -206,9 +163,9 @@ void LavelScreen::onTouchEnded(Touch* touch, Event*) {
     playButtonSound();
     Director::getInstance()->replaceScene(HelloWorld::scene());
   } else if (hit(languageButton)) {
-    openLanguagePopup();
+    openLanguagePopup(this, kPopups);
   } else if (hit(miniGameButton)) {
-    openMiniGameList();
+    openMiniGameList(this, kPopups);
   } else if (hit(careCard)) {
     careBurst = openCard(L::kCareCard);
   } else if (hit(doctorCard)) {
@@ -226,14 +183,5 @@ void LavelScreen::onTouchEnded(Touch* touch, Event*) {
 
 void LavelScreen::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
   if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
-  AudioEngine::getInstance()->stopAllEffects();
-  if (Node* list = getChildByTag(L::kMiniGameListTag)) {
-    isOpenMore = 0;
-    removeChild(list, true);
-  } else if (Node* popup = getChildByTag(L::kLanguagePopupTag)) {
-    demoClass::QORPromotion_ShowMoreButton();
-    removeChild(popup, true);
-  } else {
-    Director::getInstance()->replaceScene(HelloWorld::scene());
-  }
+  if (!closePopupOnBack(this, kPopups)) Director::getInstance()->replaceScene(HelloWorld::scene());
 }

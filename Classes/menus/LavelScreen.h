@@ -64,8 +64,6 @@ class LavelScreen : public stagekit::Layer {
   stagekit::Sprite* buildCard(const PickerLayout::Card& card);
   void slideCard(stagekit::Sprite* sprite, const PickerLayout::Card& card);
   void listenForInput();
-  void openLanguagePopup();
-  void openMiniGameList();
   // The card's burst, then the step to its activity through a fade.
   stagekit::ParticleSystem* openCard(const PickerLayout::Card& card);
 

@@ -3,19 +3,16 @@
 
 #include <array>
 
+#include "menus/DesignPicture.h"
+#include "menus/ScreenNavigation.h"
 #include "stagekit/Color.h"
 #include "stagekit/Geometry.h"
-#include "menus/ScreenNavigation.h"
 
 namespace PickerLayout {
 
 using stagekit::Vec2;
 
-struct Placement {
-  const char* picture;
-  Vec2 position;
-  int z;
-};
+using Placement = PicturePlacement;
 
 inline constexpr Placement kBackground{"level_screen_bg.png", {384, 512}, 1};
 inline constexpr Placement kWelcome{"wel.png", {127, 548}, 1};
@@ -35,9 +32,7 @@ inline constexpr float kPulseHigh = 1.1f;
 inline constexpr float kPulseHalfSeconds = 0.5f;
 
 inline constexpr Placement kCoinBoard{"coin board.png", {258, 960}, 100};
-inline constexpr Vec2 kCoinLabelOnBoard{119, 42};
-inline constexpr float kCoinLabelSize = 25;
-inline constexpr stagekit::Color3B kCoinLabelColor{255, 0, 0};
+inline constexpr BalanceLabelLook kCoinLabel{"Babycakes", 25, {255, 0, 0}, {119, 42}, 100};
 
 // The cards wait off-screen at the left and follow one another in: each passes through the
 // stops of the cards before it, one stop every 0.5 s, the later ones starting 0.5 s apart.
@@ -52,22 +47,20 @@ struct Card {
   int stops;        // the card rests on stop stops - 1 of kCardStops
   Vec2 burstPoint;  // design point of its particle burst
   Screen destination;
+  bool burstBeforeClick;  // the care card bursts before its click, the others after it
 };
-inline constexpr Card kCareCard{"care_view.png", 1, {257, 618}, Screen::CareView};
-inline constexpr Card kDoctorCard{"doctor.png", 2, {600, 630}, Screen::DoctoreView};
-inline constexpr Card kDressUpCard{"dressUp.png", 3, {420, 322}, Screen::DressUp};
+inline constexpr Card kCareCard{"care_view.png", 1, {257, 618}, Screen::CareView, true};
+inline constexpr Card kDoctorCard{"doctor.png", 2, {600, 630}, Screen::DoctoreView, false};
+inline constexpr Card kDressUpCard{"dressUp.png", 3, {420, 322}, Screen::DressUp, false};
 inline constexpr const char* kBurstPlist = "Complete_Star_Blue_Particle.plist";
 inline constexpr int kBurstZ = 10;
 inline constexpr float kCardFadeSeconds = 1.0f;
 
 inline constexpr float kBackKeyDelay = 2.0f;
 
-// Popups this screen opens.
-inline constexpr int kMiniGameListZ = 5000;
+// Tags of the popups this screen opens (their z-orders are those of ScreenPopups.h).
 inline constexpr int kMiniGameListTag = 3000;
-inline constexpr int kLanguagePopupZ = 100000;
 inline constexpr int kLanguagePopupTag = 20022;
-inline constexpr float kLanguagePopupScaleY = 0.8f;
 
 inline constexpr const char* kButtonSound = "setting button.mp3";
 

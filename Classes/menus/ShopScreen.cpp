@@ -4,13 +4,13 @@
 
 #include "core/Globals.h"
 #include "menus/CoinWallet.h"
+#include "menus/DesignPicture.h"
 #include "menus/MenuItemLook.h"
+#include "menus/ScreenInput.h"
 #include "menus/ShopScreen2.h"
 #include "menus/ShopScreenLayout.h"
 #include "core/ScreenScale.h"
 #include "stagekit/AudioEngine.h"
-#include "stagekit/EventDispatcher.h"
-#include "stagekit/EventListener.h"
 #include "stagekit/Label.h"
 #include "stagekit/Log.h"
 #include "stagekit/Menu.h"
@@ -29,12 +29,10 @@ bool ShopScreen::init() {
   const Vec2 centre = f.point(L::kCentre.x, L::kCentre.y);
 
   // The backdrop covers the window: no touch reaches the host while the shop is in place.
-  shopBackdropItem = MenuItemImage::create(L::kBackdropPicture, L::kBackdropPicture,
-                                           [this](Ref* sender) { bg(sender); });
+  shopBackdropItem = addPictureButton(
+      this, L::kBackdropPicture, centre, L::kBackdropZ, [this](Ref* sender) { bg(sender); },
+      &shopBackdropMenu);
   shopBackdropItem->setScale(f.sx, f.sy);
-  shopBackdropMenu = Menu::createWithItem(shopBackdropItem);
-  shopBackdropMenu->setPosition(centre);
-  addChild(shopBackdropMenu, L::kBackdropZ);
 
   shopBoard = Sprite::create(L::kBoardPicture);
   shopBoard->setPosition(centre);
@@ -44,13 +42,13 @@ bool ShopScreen::init() {
   for (int tool = CoinWallet::kFirstTool; tool <= CoinWallet::kLastTool; ++tool) {
     const auto n = static_cast<std::size_t>(tool);
     const std::string picture = L::kToolPicturePrefix + std::to_string(tool) + ".png";
-    MenuItemImage* button =
-        MenuItemImage::create(picture, picture, [this](Ref* sender) { ShopTool(sender); });
+    const Vec2 place = L::kToolPositions[n];
+    MenuItemImage* button = addPictureButton(
+        this, picture.c_str(), f.point(place.x, place.y), L::kToolZ,
+        [this](Ref* sender) { ShopTool(sender); }, &toolMenus[n]);
     button->setScale(f.sx, f.sy);
     button->setTag(tool);
     toolButtons[n] = button;
-    toolMenus[n] = Menu::createWithItem(button);
-    addChild(toolMenus[n], L::kToolZ);
 
     priceBadges[n] = Sprite::create(CoinWallet::priceBadgeOf(tool));
     priceBadges[n]->setPosition(L::kPriceBadgeOnTool);
@@ -60,38 +58,24 @@ bool ShopScreen::init() {
     ownedTicks[n]->setPosition(L::kTickOnTool);
     ownedTicks[n]->setVisible(false);
     button->addChild(ownedTicks[n], L::kTickZ);
-
-    const Vec2 place = L::kToolPositions[n];
-    toolMenus[n]->setPosition(f.point(place.x, place.y));
   }
 
   shopCoinBoard = Sprite::create(L::kCoinBoardPicture);
   shopCoinBoard->setPosition(f.point(L::kCoinBoardPosition.x, L::kCoinBoardPosition.y));
   shopCoinBoard->setScale(f.sx, f.sy);
   addChild(shopCoinBoard, L::kCoinBoardZ);
-  shopCoinLabel =
-      Label::createWithSystemFont(std::to_string(totalGameCoin), L::kFont, L::kCoinLabelSize,
-                                  Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
-  shopCoinLabel->setColor(L::kCoinLabelColor);
-  shopCoinLabel->setPosition(L::kCoinLabelOnBoard);
-  shopCoinBoard->addChild(shopCoinLabel, L::kCoinLabelZ);
+  shopCoinLabel = addBalanceLabel(shopCoinBoard, L::kCoinLabel);
 
-  shopCloseButton = MenuItemImage::create(L::kClosePicture, L::kClosePicture,
-                                          [this](Ref* sender) { close(sender); });
+  shopCloseButton = addPictureButton(
+      this, L::kClosePicture, f.point(L::kClosePosition.x, L::kClosePosition.y), L::kCloseZ,
+      [this](Ref* sender) { close(sender); }, &shopCloseMenu);
   shopCloseButton->setScale(f.s);
-  shopCloseMenu = Menu::createWithItem(shopCloseButton);
-  shopCloseMenu->setPosition(f.point(L::kClosePosition.x, L::kClosePosition.y));
-  addChild(shopCloseMenu, L::kCloseZ);
 
   schedule(SK_SCHEDULE_SELECTOR(ShopScreen::chechInapp));
   schedule(SK_SCHEDULE_SELECTOR(ShopScreen::UpdateCoin));
 
-  shopKeyListener = EventListenerKeyboard::create();
-  shopKeyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
-    onKeyReleased(code, event);
-  };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(shopKeyListener, this);
-  shopKeyListener->setEnabled(false);
+  shopKeyListener = addDisabledKeyListener(
+      this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
   scheduleOnce(SK_SCHEDULE_SELECTOR(ShopScreen::EnableKeyBack), L::kBackKeyDelay);
   return true;
 }

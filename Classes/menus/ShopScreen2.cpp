@@ -4,14 +4,14 @@
 
 #include "core/Globals.h"
 #include "core/QorMultiLanguageString.h"
+#include "menus/DesignPicture.h"
 #include "menus/MenuGlobals.h"
+#include "menus/ScreenInput.h"
 #include "menus/ShopScreenLayout.h"
 #include "minigames/MiniGame_LevelScreen.h"
 #include "core/ScreenScale.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/AudioEngine.h"
-#include "stagekit/EventDispatcher.h"
-#include "stagekit/EventListener.h"
 #include "stagekit/Label.h"
 #include "stagekit/Log.h"
 #include "stagekit/Menu.h"
@@ -23,11 +23,6 @@ namespace L = NotEnoughCoinsLayout;
 
 namespace {
 constexpr const char* kTag = "ShopScreen2";
-
-Label* makeLabel(const std::string& text, float size) {
-  return Label::createWithSystemFont(text, L::kFont, size, Size::ZERO, TextHAlignment::CENTER,
-                                     TextVAlignment::TOP);
-}
 }  // namespace
 
 bool ShopScreen2::init() {
@@ -36,22 +31,13 @@ bool ShopScreen2::init() {
   auto at = [&f](Vec2 design) { return f.point(design.x, design.y); };
 
   // The backdrop covers the window: nothing under the popup takes touches.
-  popupBackdropItem = MenuItemImage::create(L::kBackdropPicture, L::kBackdropPicture,
-                                            [this](Ref* sender) { bg(sender); });
+  popupBackdropItem = addPictureButton(
+      this, L::kBackdropPicture, at(L::kBackdropPosition), 0, [this](Ref* sender) { bg(sender); },
+      &popupBackdropMenu);
   popupBackdropItem->setScale(f.sx, f.sy);
-  popupBackdropMenu = Menu::createWithItem(popupBackdropItem);
-  popupBackdropMenu->setPosition(at(L::kBackdropPosition));
-  addChild(popupBackdropMenu);
 
-  popupBoard = Sprite::create(L::kBoardPicture);
-  popupBoard->setPosition(at(L::kBoardPosition));
-  popupBoard->setScale(f.sx, f.sy);
-  addChild(popupBoard);
-
-  coinPill = Sprite::create(L::kPillPicture);
-  coinPill->setPosition(at(L::kPillPosition));
-  coinPill->setScale(f.sx, f.sy);
-  addChild(coinPill);
+  popupBoard = addDesignPicture(this, L::kBoardPicture, L::kBoardPosition, 0, f);
+  coinPill = addDesignPicture(this, L::kPillPicture, L::kPillPosition, 0, f);
 
   spinningCoin = Sprite::create(L::kCoinPicture);
   spinningCoin->setPosition(at(L::kCoinPosition));
@@ -62,39 +48,32 @@ bool ShopScreen2::init() {
       RepeatForever::create(RotateBy::create(coinLapSeconds_, L::kCoinLapDegrees)));
 
   const Size pill = coinPill->getContentSize();
-  coinPillLabel = makeLabel(std::to_string(totalGameCoin), L::kBalanceSize);
-  coinPillLabel->setPosition(pill.width / 2, pill.height / 2);
-  coinPill->addChild(coinPillLabel);
+  coinPillLabel = addBalanceLabel(
+      coinPill, {L::kFont, L::kBalanceSize, Color3B::WHITE, {pill.width / 2, pill.height / 2}, 0});
 
-  playButton = MenuItemImage::create(L::kPlayPicture, L::kPlayPicture,
-                                     [this](Ref* sender) { miniGame(sender); });
+  playButton = addPictureButton(
+      this, L::kPlayPicture, at(L::kPlayPosition), 0, [this](Ref* sender) { miniGame(sender); },
+      &playMenu);
   playButton->setScale(f.sx, f.sy);
-  playMenu = Menu::createWithItem(playButton);
-  playMenu->setPosition(at(L::kPlayPosition));
-  addChild(playMenu);
 
   const float captionSize =
       LanguageID == L::kSmallCaptionLanguage ? L::kSmallCaptionSize : L::kCaptionSize;
   const Size play = playButton->getContentSize();
-  playLabel = makeLabel(QorMultiLanguageString(L::kCaptionKey), captionSize);
+  playLabel =
+      Label::createWithSystemFont(QorMultiLanguageString(L::kCaptionKey), L::kFont, captionSize,
+                                  Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
   playLabel->setPosition(play.width / 2, play.height / 2 + L::kPlayLabelLift);
   playButton->addChild(playLabel);
 
-  popupCloseButton = MenuItemImage::create(L::kClosePicture, L::kClosePicture,
-                                           [this](Ref* sender) { close(sender); });
+  popupCloseButton = addPictureButton(
+      this, L::kClosePicture, at(L::kClosePosition), 0, [this](Ref* sender) { close(sender); },
+      &popupCloseMenu);
   popupCloseButton->setScale(f.s);
-  popupCloseMenu = Menu::createWithItem(popupCloseButton);
-  popupCloseMenu->setPosition(at(L::kClosePosition));
-  addChild(popupCloseMenu);
 
   schedule(SK_SCHEDULE_SELECTOR(ShopScreen2::UpdateCoin));
 
-  popupKeyListener = EventListenerKeyboard::create();
-  popupKeyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
-    onKeyReleased(code, event);
-  };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(popupKeyListener, this);
-  popupKeyListener->setEnabled(false);
+  popupKeyListener = addDisabledKeyListener(
+      this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
   scheduleOnce(SK_SCHEDULE_SELECTOR(ShopScreen2::EnableKeyBack), L::kBackKeyDelay);
   return true;
 }

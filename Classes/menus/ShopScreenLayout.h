@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "menus/DesignPicture.h"
 #include "stagekit/Color.h"
 #include "stagekit/Geometry.h"
 
@@ -47,10 +48,7 @@ inline constexpr uint8_t kOwnedOpacity = 100;
 inline constexpr const char* kCoinBoardPicture = "coin board.png";
 inline constexpr Vec2 kCoinBoardPosition{232, 813};
 inline constexpr int kCoinBoardZ = 11;
-inline constexpr Vec2 kCoinLabelOnBoard{120, 42};
-inline constexpr int kCoinLabelZ = 1;
-inline constexpr float kCoinLabelSize = 30;
-inline constexpr stagekit::Color3B kCoinLabelColor{113, 68, 25};
+inline constexpr BalanceLabelLook kCoinLabel{"Cookies", 30, {113, 68, 25}, {120, 42}, 1};
 
 inline constexpr const char* kClosePicture = "shop_close.png";
 inline constexpr Vec2 kClosePosition{658, 909};

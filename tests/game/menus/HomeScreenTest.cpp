@@ -10,6 +10,7 @@
 #include "menus/LanguageSelection.h"
 #include "menus/LavelScreen.h"
 #include "menus/MenuGlobals.h"
+#include "menus/ScreenPopups.h"
 #include "minigames/MiniGame_LevelScreen.h"
 #include "minigames/MiniGameListLayout.h"
 #include "stagekit/Label.h"
@@ -73,7 +74,7 @@ TEST_F(HomeScreenTest, OpeningTheListSetsTheFlagsOfAHomeList) {
   tap(L::kMiniGameHitArea.position);
   Node* list = home->getChildByTag(L::kMiniGameListTag);
   ASSERT_NE(dynamic_cast<MiniGame_LevelScreen*>(list), nullptr);
-  EXPECT_EQ(list->getLocalZOrder(), L::kMiniGameListZ);
+  EXPECT_EQ(list->getLocalZOrder(), kMiniGameListZ);
   EXPECT_EQ(isShowMoreButton, 1);
   EXPECT_EQ(isOpenMore, 1);
   EXPECT_FALSE(isComeFromToolsShopScreen);
@@ -86,7 +87,7 @@ TEST_F(HomeScreenTest, LanguagePopupOpensSqueezedAboveEverything) {
   tap(L::kLanguageHitArea.position);
   Node* popup = home->getChildByTag(L::kLanguagePopupTag);
   ASSERT_NE(dynamic_cast<LanguageSelection*>(popup), nullptr);
-  EXPECT_EQ(popup->getLocalZOrder(), L::kLanguagePopupZ);
+  EXPECT_EQ(popup->getLocalZOrder(), kLanguagePopupZ);
   EXPECT_FLOAT_EQ(popup->getScaleY(), 0.8f);
   EXPECT_FLOAT_EQ(popup->getScaleX(), 1.0f);
 }

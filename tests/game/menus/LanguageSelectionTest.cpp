@@ -12,6 +12,7 @@
 #include "menus/LavelScreen.h"
 #include "menus/LavelScreenLayout.h"
 #include "menus/OfferedLanguages.h"
+#include "stagekit/Layer.h"
 #include "stagekit/Menu.h"
 #include "stagekit/Sprite.h"
 
@@ -99,19 +100,38 @@ TEST_F(LanguageSelectionTest, TapOnTheBackdropDoesNothingAndReachesNothingBelow)
   EXPECT_EQ(music, 1);
 }
 
-TEST_F(LanguageSelectionTest, CloseButtonRemovesThePopupAndReportsTheHomeScreen) {
-  LanguageSelection* popup = openOnHome();
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(hostCalls("mainScreenFalse()"), 1u);
-  bridge.clear();
-  tap(onPopup(LanguagePopupLayout::kClosePosition));
-  EXPECT_FALSE(popup->itemsMenu->isEnabled());
-  EXPECT_NE(home->getChildByTag(HomeLayout::kLanguagePopupTag), nullptr);
-  seconds(0.35f);
-  EXPECT_EQ(home->getChildByTag(HomeLayout::kLanguagePopupTag), nullptr);
-  EXPECT_EQ(hostCalls("showMore()"), 1u);
-  EXPECT_EQ(hostCalls("mainScreenTrue()"), 1u);
-  EXPECT_EQ(screen<HelloWorld>(), home);
+// The close button takes the popup away 0.3 s later and shows the promotion button; over the
+// home screen it also reports the home screen as showing again, over the picker it does not.
+TEST_F(LanguageSelectionTest, CloseButtonRemovesThePopup) {
+  for (bool overHome : {true, false}) {
+    SCOPED_TRACE(overHome ? "over the home screen" : "over the picker");
+    restartDirector();
+    bridge.clear();
+    Layer* host = nullptr;
+    int tag = 0;
+    if (overHome) {
+      openOnHome();
+      host = home;
+      tag = HomeLayout::kLanguagePopupTag;
+    } else {
+      run(LavelScreen::scene());
+      host = screen<LavelScreen>();
+      tap(PickerLayout::kLanguageButton.position);
+      tag = PickerLayout::kLanguagePopupTag;
+    }
+    auto* popup = dynamic_cast<LanguageSelection*>(host->getChildByTag(tag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(hostCalls("mainScreenFalse()"), 1u);
+    bridge.clear();
+    tap(onPopup(LanguagePopupLayout::kClosePosition));
+    EXPECT_FALSE(popup->itemsMenu->isEnabled());
+    EXPECT_NE(host->getChildByTag(tag), nullptr);
+    seconds(0.35f);
+    EXPECT_EQ(host->getChildByTag(tag), nullptr);
+    EXPECT_EQ(hostCalls("showMore()"), 1u);
+    EXPECT_EQ(hostCalls("mainScreenTrue()"), overHome ? 1u : 0u);
+    EXPECT_EQ(screen<Layer>(), host);
+  }
 }
 
 TEST_F(LanguageSelectionTest, BackKeyAfterAChoiceKeepsTheChoiceAndTheHost) {

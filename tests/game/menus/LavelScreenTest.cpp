@@ -77,11 +77,12 @@ TEST_F(LavelScreenTest, CardsBurstAndStayWhileTheirScreensAreNotBuilt) {
     Vec2 tapAt;
     const char* screen;
     ParticleSystem* LavelScreen::*burst;
+    Vec2 burstAt;
   };
   const CardCase cases[] = {
-      {{255, 620}, "CareView", &LavelScreen::careBurst},
-      {{599, 620}, "DoctoreView", &LavelScreen::doctorBurst},
-      {{414, 305}, "DressUp", &LavelScreen::dressUpBurst},
+      {{255, 620}, "CareView", &LavelScreen::careBurst, {257, 618}},
+      {{599, 620}, "DoctoreView", &LavelScreen::doctorBurst, {600, 630}},
+      {{414, 305}, "DressUp", &LavelScreen::dressUpBurst, {420, 322}},
   };
   for (const CardCase& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -89,6 +90,7 @@ TEST_F(LavelScreenTest, CardsBurstAndStayWhileTheirScreensAreNotBuilt) {
     LavelScreen* picker = start();
     seconds(1.6f);
     bridge.clear();
+    services.audio().clearCalls();
     tap(c.tapAt);
     frames(2);
     EXPECT_EQ(screen<LavelScreen>(), picker);
@@ -97,7 +99,10 @@ TEST_F(LavelScreenTest, CardsBurstAndStayWhileTheirScreensAreNotBuilt) {
     ParticleSystem* burst = picker->*c.burst;
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getParent(), picker);
+    EXPECT_EQ(burst->getPosition(), c.burstAt);
+    EXPECT_EQ(burst->getLocalZOrder(), L::kBurstZ);
     EXPECT_EQ(hostCalls("hideMore()"), 1u);
+    EXPECT_EQ(services.audio().playCount(L::kButtonSound), 1);
   }
   for (Screen s : {Screen::CareView, Screen::DoctoreView, Screen::DressUp}) {
     EXPECT_FALSE(isScreenBuilt(s)) << screenName(s);

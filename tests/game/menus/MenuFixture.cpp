@@ -9,23 +9,11 @@ using namespace stagekit;
 
 namespace menus_test {
 
-FakeTextures::FakeTextures() {
+MenuFixture::MenuFixture() {
   for (const char* backdrop : {"shop_Black_BG.png", "Pausegame_Bg.png", "PopUp_Bg.png",
                                "main_bg.png", "level_screen_bg.png"}) {
-    sizes_[backdrop] = Size(768, 1024);
+    textures.setSize(backdrop, Size(768, 1024));
   }
-}
-
-RefPtr<Texture> FakeTextures::getTexture(const std::string& name) {
-  auto found = sizes_.find(name);
-  const Size size = found == sizes_.end() ? Size(100, 100) : found->second;
-  return RefPtr<Texture>(Texture::createEmpty(name, size));
-}
-
-MenuFixture::MenuFixture() {
-  previousSink_ = setLogSink([this](LogLevel, std::string_view tag, std::string_view message) {
-    logLines.push_back(std::string(tag) + ": " + std::string(message));
-  });
   HostBridge::setInstance(&bridge);
   LocalDate::setInstance(&date);
   Random::setInstance(&random);
@@ -56,7 +44,6 @@ MenuFixture::~MenuFixture() {
   Random::setInstance(nullptr);
   LocalDate::setInstance(nullptr);
   HostBridge::setInstance(nullptr);
-  setLogSink(previousSink_);
 }
 
 void MenuFixture::run(Scene* scene) {
@@ -83,12 +70,6 @@ void MenuFixture::tap(float x, float y) {
 void MenuFixture::pressBack() {
   director->queueKeyReleased(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK));
   frames(1);
-}
-
-std::size_t MenuFixture::logged(const std::string& text) const {
-  std::size_t count = 0;
-  for (const std::string& line : logLines) count += line.find(text) != std::string::npos;
-  return count;
 }
 
 }  // namespace menus_test

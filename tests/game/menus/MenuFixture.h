@@ -1,37 +1,26 @@
 // A headless stage for the menu screens: a live director on the fixed 1/60 s clock with the
-// null renderer, pictures of known sizes, the recording audio, host bridge and store, a fixed
-// date and scripted random draws, and the game's globals at their launch values.
+// null renderer, pictures of known sizes (100 x 100, full-screen backdrops 768 x 1024), the
+// recording audio, host bridge and store, a fixed date and scripted random draws, and the
+// game's globals at their launch values. Unlike the engine's Harness, a table of cases can
+// start over with a fresh director, and a tap is one frame.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "stagekit/Director.h"
 #include "stagekit/HostBridge.h"
 #include "stagekit/LocalDate.h"
-#include "stagekit/Log.h"
 #include "stagekit/Random.h"
 #include "stagekit/Scene.h"
-#include "stagekit/Texture.h"
+#include "support/FakeTextureSource.h"
+#include "support/Harness.h"
 #include "support/ServicesFixture.h"
 
 namespace menus_test {
-
-// Pictures of a default size of 100 x 100, or of a size set per name; full-screen backdrops
-// are 768 x 1024.
-class FakeTextures : public stagekit::TextureSource {
- public:
-  FakeTextures();
-  void setSize(const std::string& name, stagekit::Size size) { sizes_[name] = size; }
-  stagekit::RefPtr<stagekit::Texture> getTexture(const std::string& name) override;
-
- private:
-  std::unordered_map<std::string, stagekit::Size> sizes_;
-};
 
 class MenuFixture : public ::testing::Test {
  protected:
@@ -73,19 +62,18 @@ class MenuFixture : public ::testing::Test {
 
   // Host calls recorded so far that equal `line` ("showMore()", "call_multilang(19)").
   std::size_t hostCalls(const std::string& line) const { return bridge.count(line); }
-  // Log lines (tag: message) containing `text`.
-  std::size_t logged(const std::string& text) const;
+  // Log lines whose message contains `text`.
+  std::size_t logged(const std::string& text) const {
+    return static_cast<std::size_t>(log.count(text));
+  }
 
   stagekit::test::ServicesFixture services;
   stagekit::RecordingHostBridge bridge;
   stagekit::FixedLocalDate date;
   stagekit::ScriptedRandom random;
-  FakeTextures textures;
+  stagekit::test::FakeTextureSource textures;
+  stagekit::test::LogRecorder log;
   std::unique_ptr<stagekit::Director> director;
-  std::vector<std::string> logLines;
-
- private:
-  stagekit::LogSink previousSink_;
 };
 
 }  // namespace menus_test

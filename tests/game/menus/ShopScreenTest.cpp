@@ -143,13 +143,17 @@ TEST_F(ShopScreenTest, BuyTooPoorAndOwned) {
     EXPECT_EQ(totalGameCoin, c.balanceAfter);
     EXPECT_EQ(popups().size(), c.popup ? 1u : 0u);
     EXPECT_EQ(services.audio().playCount(L::kButtonSound), c.clicks);
-    if (c.popup) EXPECT_EQ(popups().front()->getLocalZOrder(), L::kNotEnoughCoinsZ);
+    if (c.popup) {
+      EXPECT_EQ(popups().front()->getLocalZOrder(), L::kNotEnoughCoinsZ);
+    }
 
     services.reopenStore();
     EXPECT_EQ(PersistentKeys::TotalCoinsInGame.read(), c.balanceAfter);
     EXPECT_EQ(QORCoinInapp::IsCoinInapp(c.tool), c.ownedAfter);
     for (int other = 1; other <= 12; ++other) {
-      if (other != c.tool) EXPECT_FALSE(QORCoinInapp::IsCoinInapp(other)) << other;
+      if (other != c.tool) {
+        EXPECT_FALSE(QORCoinInapp::IsCoinInapp(other)) << other;
+      }
     }
   }
 }

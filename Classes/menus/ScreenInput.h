@@ -1,0 +1,37 @@
+// The input wiring every menu screen and popup shares: a back-key listener that starts
+// disabled (the screen enables it 2.0 s after creation), and a one-by-one touch listener bound
+// to the screen's own began, moved and ended handlers.
+#pragma once
+
+#include <functional>
+
+#include "stagekit/Event.h"
+#include "stagekit/EventDispatcher.h"
+#include "stagekit/EventListener.h"
+#include "stagekit/Layer.h"
+#include "stagekit/Touch.h"
+
+// Adds a keyboard listener to `layer` at its scene-graph priority, calling `onKeyReleased`
+// for each released key, and disables it. The engine's dispatcher holds it; the pointer is
+// for enabling it later.
+stagekit::EventListenerKeyboard* addDisabledKeyListener(
+    stagekit::Layer* layer,
+    std::function<void(stagekit::EventKeyboard::KeyCode, stagekit::Event*)> onKeyReleased);
+
+// Adds a one-by-one touch listener to `screen` at its scene-graph priority, bound to the
+// screen's onTouchBegan, onTouchMoved and onTouchEnded.
+template <class Screen>
+void listenForTouches(Screen* screen, bool swallowTouches) {
+  auto* listener = stagekit::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(swallowTouches);
+  listener->onTouchBegan = [screen](stagekit::Touch* t, stagekit::Event* e) {
+    return screen->onTouchBegan(t, e);
+  };
+  listener->onTouchMoved = [screen](stagekit::Touch* t, stagekit::Event* e) {
+    screen->onTouchMoved(t, e);
+  };
+  listener->onTouchEnded = [screen](stagekit::Touch* t, stagekit::Event* e) {
+    screen->onTouchEnded(t, e);
+  };
+  screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
+}

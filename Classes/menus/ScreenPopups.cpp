@@ -1,0 +1,66 @@
+#include "menus/ScreenPopups.h"
+
+#include "core/Globals.h"
+#include "core/demoClass.h"
+#include "menus/LanguageSelection.h"
+#include "menus/MenuGlobals.h"
+#include "minigames/MiniGame_LevelScreen.h"
+#include "stagekit/AudioEngine.h"
+#include "stagekit/Layer.h"
+#include "stagekit/Log.h"
+
+using namespace stagekit;
+
+namespace {
+constexpr const char* kTag = "ScreenPopups";
+constexpr const char* kButtonSound = "setting button.mp3";
+
+void clickAfterHidingPromotion() {
+  demoClass::QORPromotion_HideMoreButton();
+  AudioEngine::getInstance()->playEffect(kButtonSound);
+}
+}  // namespace
+
+bool openMiniGameList(Layer* host, const PopupSlots& slots) {
+  clickAfterHidingPromotion();
+  MiniGame_LevelScreen* list = MiniGame_LevelScreen::create();
+  if (!list) {
+    SK_LOGE(kTag, "the mini-game list could not be created");
+    return false;
+  }
+  // The list's creation reads none of the flags: they are set only for a list that exists.
+  isShowMoreButton = slots.listOpener;
+  isOpenMore = 1;
+  isComeFromToolsShopScreen = false;
+  host->addChild(list, kMiniGameListZ, slots.miniGameListTag);
+  return true;
+}
+
+bool openLanguagePopup(Layer* host, const PopupSlots& slots) {
+  clickAfterHidingPromotion();
+  LanguageSelection* popup = LanguageSelection::create();
+  if (!popup) {
+    SK_LOGE(kTag, "the language popup could not be created");
+    return false;
+  }
+  host->addChild(popup, kLanguagePopupZ, slots.languagePopupTag);
+  if (isIphonneeeee) popup->setScaleY(kLanguagePopupScaleY);
+  return true;
+}
+
+bool closePopupOnBack(Layer* host, const PopupSlots& slots) {
+  AudioEngine::getInstance()->stopAllEffects();
+  if (Node* list = host->getChildByTag(slots.miniGameListTag)) {
+    if (slots.reportsHomeScreen) demoClass::QORPromotion_ShowHomeScreenPopup(true);
+    isOpenMore = 0;
+    host->removeChild(list, true);
+    return true;
+  }
+  if (Node* popup = host->getChildByTag(slots.languagePopupTag)) {
+    demoClass::QORPromotion_ShowMoreButton();
+    if (slots.reportsHomeScreen) demoClass::QORPromotion_ShowHomeScreenPopup(true);
+    host->removeChild(popup, true);
+    return true;
+  }
+  return false;
+}
