@@ -2,6 +2,7 @@
 // queue, and the one frame step that drives everything.
 //
 // Frame. step(dt) runs, in this order:
+//   0. work posted from other threads through runOnEngineThread, oldest first;
 //   1. pending scene switches (replace, push, pop requested since the last frame);
 //   2. input queued since the last frame (touches, keys, accelerometer), unless a fade runs;
 //   3. actions (ActionManager::update);
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "stagekit/Event.h"
@@ -120,6 +122,15 @@ class Director {
   // Seconds counted by steps so far (paused time excluded).
   double getTotalTime() const { return totalTime_; }
 
+  // --- Work from other threads ------------------------------------------------------------------
+  // Queues work to run on the engine's thread at the start of the next step, before scene
+  // switches and input, in the order it was posted. Safe from any thread, also before any scene
+  // runs and while the engine is paused; always queued, even when called on the engine's thread,
+  // so the work never runs inside the caller's own frame code. Work posted while the queue is
+  // being drained waits for the following step. Work still queued when the director is
+  // destroyed is dropped.
+  void runOnEngineThread(std::function<void()> work);
+
   // --- Input (view coordinates: surface pixels, y down) --------------------------------------
   void queueTouchBegan(int id, const Vec2& viewPoint);
   void queueTouchMoved(int id, const Vec2& viewPoint);
@@ -167,6 +178,7 @@ class Director {
     Vec2 view;
     Acceleration acceleration;
   };
+  void runEngineThreadWork();
   void applyPendingSwitches();
   void applySwitch(PendingSwitch& change);
   void dispatchInput();
@@ -183,6 +195,10 @@ class Director {
   std::vector<PendingSwitch> applying_;
   SceneSwitchHook switchHook_;
   bool ended_ = false;
+
+  std::mutex engineWorkMutex_;
+  std::vector<std::function<void()>> engineWork_;
+  std::vector<std::function<void()>> engineWorkRunning_;
 
   std::vector<QueuedInput> input_;
   std::vector<QueuedInput> dispatching_;

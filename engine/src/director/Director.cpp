@@ -1,6 +1,7 @@
 #include "stagekit/Director.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "stagekit/ActionManager.h"
@@ -14,8 +15,9 @@
 namespace stagekit {
 
 namespace {
-Director*& liveDirector() {
-  static Director* live = nullptr;
+// Atomic because other threads read it to reach runOnEngineThread.
+std::atomic<Director*>& liveDirector() {
+  static std::atomic<Director*> live{nullptr};
   return live;
 }
 }  // namespace
@@ -35,6 +37,10 @@ Director::~Director() {
   endAll();
   pending_.clear();
   input_.clear();
+  {
+    std::lock_guard lock(engineWorkMutex_);
+    engineWork_.clear();
+  }
   // Nodes released here still find this director to unregister from.
   pool_.reset();
   dispatcher_->removeAllEventListeners();
@@ -221,6 +227,25 @@ bool Director::isInputEnabled() const {
   return !dynamic_cast<TransitionScene*>(getRunningScene());
 }
 
+// --- Work from other threads -------------------------------------------------------------------
+
+void Director::runOnEngineThread(std::function<void()> work) {
+  if (!work) return;
+  std::lock_guard lock(engineWorkMutex_);
+  engineWork_.push_back(std::move(work));
+}
+
+void Director::runEngineThreadWork() {
+  {
+    std::lock_guard lock(engineWorkMutex_);
+    if (engineWork_.empty()) return;
+    engineWorkRunning_.swap(engineWork_);
+  }
+  for (auto& work : engineWorkRunning_) work();
+  // clear() keeps the capacity, so a steady trickle of work allocates nothing per frame here.
+  engineWorkRunning_.clear();
+}
+
 // --- Input -------------------------------------------------------------------------------------
 
 void Director::queueTouchBegan(int id, const Vec2& view) {
@@ -313,6 +338,7 @@ void Director::step(float dt) {
   if (paused_) dt = 0;
   deltaTime_ = dt;
 
+  runEngineThreadWork();
   // Scenes entered here count this frame's time, like timers set while they were created.
   applyPendingSwitches();
   scheduler_->beginFrame();
