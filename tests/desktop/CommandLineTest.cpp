@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 namespace desktop {
 namespace {
 
@@ -81,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--frames", "1.5"}, "--frames"}, BadCase{{"--accel-rate", "0"}, "more than 0"},
         BadCase{{"--accel-rate", "nan"}, "--accel-rate"}, BadCase{{"--native", "=5"}, "NAME=VALUE"},
         BadCase{{"--script", ""}, "a script file"}, BadCase{{"--screenshot="}, "a PNG path"},
-        BadCase{{"--frames", "5", "--data-dir"}, "--data-dir needs a value"}));
+        BadCase{{"--frames", "5", "--data-dir"}, "--data-dir needs a value"}),
+    [](const auto& info) {
+      std::string args;
+      for (const std::string& arg : info.param.args) args += (arg.empty() ? "empty" : arg) + " ";
+      return stagekit::test::caseName(args);
+    });
 
 }  // namespace
 }  // namespace desktop

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 namespace desktop {
 namespace {
 
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"at 1 shot ../up.png",
                   "s.txt line 1: shot expects a plain file name ending .png (got \"../up.png\")"},
         Malformed{"\n\nat 1 shot a/b.png",
-                  "s.txt line 3: shot expects a plain file name ending .png (got \"a/b.png\")"}));
+                  "s.txt line 3: shot expects a plain file name ending .png (got \"a/b.png\")"}),
+    stagekit::test::caseNameOf(&Malformed::text));
 
 }  // namespace
 }  // namespace desktop

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include "RecordingSink.h"
 
 namespace desktop {
@@ -71,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BackKeyMapping,
     ::testing::Values(KeyCase{SDL_SCANCODE_ESCAPE, true}, KeyCase{SDL_SCANCODE_BACKSPACE, true},
                       KeyCase{SDL_SCANCODE_AC_BACK, true}, KeyCase{SDL_SCANCODE_RETURN, false},
-                      KeyCase{SDL_SCANCODE_SPACE, false}, KeyCase{SDL_SCANCODE_LEFT, false}));
+                      KeyCase{SDL_SCANCODE_SPACE, false}, KeyCase{SDL_SCANCODE_LEFT, false}),
+    [](const auto& info) {
+      return stagekit::test::caseName(SDL_GetScancodeName(info.param.code)) +
+             (info.param.back ? "_is_back" : "_is_not_back");
+    });
 
 TEST_F(MapperFixture, ScreenshotKeysAskOncePerPress) {
   using R = SdlInputMapper::Request;

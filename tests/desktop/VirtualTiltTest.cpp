@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/AccelerationClock.h"
+#include "support/CaseName.h"
 
 namespace desktop {
 namespace {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RampCase{"both axes at once", {Key::Right, Key::Down}, 20, 0, {0.5f, -0.5f}},
                       RampCase{"opposite keys cancel", {Key::Left, Key::Right}, 30, 0, {0, 0}},
                       RampCase{"returns at twice the pace", {Key::Right}, 40, 5, {0.75f, 0}},
-                      RampCase{"and stops at level", {Key::Right}, 40, 60, {0, 0}}));
+                      RampCase{"and stops at level", {Key::Right}, 40, 60, {0, 0}}),
+    stagekit::test::caseNameOf(&RampCase::what));
 
 TEST(VirtualTilt, HeldValueStaysUntilAKeyTakesTheAxis) {
   VirtualTilt tilt;
