@@ -1,6 +1,7 @@
 // The mixer's effect ids, channel pool and sound loading, on SDL's dummy audio driver.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -104,6 +105,21 @@ TEST_F(MixerAudioEngineTest, StaleIdsStopNothingOnTheirOldChannel) {
   EXPECT_TRUE(engine.isEffectPlaying(third));
   engine.stopEffect(third);
   EXPECT_FALSE(engine.isEffectPlaying(third));
+}
+
+TEST_F(MixerAudioEngineTest, AFinishedEffectsIdStopsNothingOnItsReusedChannel) {
+  unsigned finished = engine.playEffect("tone.wav");
+  ASSERT_TRUE(engine.isEffectPlaying(finished));
+  // The effect ends by itself: the mixer frees its channel (0, the first free one) without the
+  // engine being told, which is what a one-shot reaching its end does.
+  Mix_HaltChannel(0);
+  EXPECT_FALSE(engine.isEffectPlaying(finished));
+  unsigned next = engine.playEffect("tone.wav", true);
+  ASSERT_TRUE(Mix_Playing(0));  // the only effect, on the freed channel
+  engine.pauseEffect(finished);
+  engine.stopEffect(finished);
+  EXPECT_TRUE(engine.isEffectPlaying(next));
+  EXPECT_FALSE(Mix_Paused(0));
 }
 
 TEST_F(MixerAudioEngineTest, FullPoolDropsThePlayAndItsIdStopsNothing) {

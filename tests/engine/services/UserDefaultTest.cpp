@@ -119,6 +119,7 @@ TEST_F(UserDefaultTest, AWriteSurvivesTheProcessBeingKilledRightAfterItReturns) 
     store.setIntegerForKey("TotalCoinsInGame", 40);
     store.setBoolForKey("Tool3", true);
     store.setIntegerForKey("TotalCoinsInGame", 50);
+    store.setFloatForKey("Scale_Ratio", 0.75f);
     // Tell the parent the calls have returned, then wait to be killed.
     if (write(ready[1], "k", 1) != 1) _exit(1);
     for (;;) pause();
@@ -135,6 +136,7 @@ TEST_F(UserDefaultTest, AWriteSurvivesTheProcessBeingKilledRightAfterItReturns) 
   SqliteUserDefault store(path);
   EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame"), 50);
   EXPECT_TRUE(store.getBoolForKey("Tool3"));
+  EXPECT_EQ(store.getFloatForKey("Scale_Ratio"), 0.75f);
 }
 
 // Bytes of a sound store holding a few keys.
