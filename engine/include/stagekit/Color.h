@@ -57,7 +57,7 @@ struct BlendFunc {
 };
 inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{blend::ONE, blend::ONE_MINUS_SRC_ALPHA};
 inline constexpr BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{blend::SRC_ALPHA,
-                                                             blend::ONE_MINUS_SRC_ALPHA};
+                                                              blend::ONE_MINUS_SRC_ALPHA};
 inline constexpr BlendFunc BlendFunc::ADDITIVE{blend::SRC_ALPHA, blend::ONE};
 inline constexpr BlendFunc BlendFunc::DISABLE{blend::ONE, blend::ZERO};
 

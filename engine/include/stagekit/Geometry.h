@@ -51,7 +51,9 @@ inline constexpr Vec2 Vec2::ZERO{0, 0};
 inline constexpr Vec2 Vec2::ANCHOR_MIDDLE{0.5f, 0.5f};
 inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_LEFT{0, 0};
 
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
 
 struct Size {
   float width = 0;
@@ -89,8 +91,9 @@ struct Rect {
   }
   // True when the boxes overlap or touch; an empty box meets nothing.
   bool intersectsRect(const Rect& o) const {
-    return !isEmpty() && !o.isEmpty() && !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() ||
-                                           getMaxY() < o.getMinY() || o.getMaxY() < getMinY());
+    return !isEmpty() && !o.isEmpty() &&
+           !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() ||
+             o.getMaxY() < getMinY());
   }
   // Smallest box holding both.
   Rect unionWithRect(const Rect& o) const;
@@ -120,7 +123,11 @@ struct AffineTransform {
 inline constexpr AffineTransform AffineTransform::IDENTITY{};
 
 inline constexpr float kPi = 3.14159265358979323846f;
-inline float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
-inline float radiansToDegrees(float radians) { return radians * 180.0f / kPi; }
+inline float degreesToRadians(float degrees) {
+  return degrees * kPi / 180.0f;
+}
+inline float radiansToDegrees(float radians) {
+  return radians * 180.0f / kPi;
+}
 
 }  // namespace stagekit

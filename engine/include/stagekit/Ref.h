@@ -108,5 +108,7 @@ T* createAutoreleased(Args&&... args) {
 }  // namespace stagekit
 
 // Declares `static Type* create()` for a class with `bool init()`.
-#define SK_CREATE_FUNC(Type) \
-  static Type* create() { return ::stagekit::createAutoreleased<Type>(); }
+#define SK_CREATE_FUNC(Type)                       \
+  static Type* create() {                          \
+    return ::stagekit::createAutoreleased<Type>(); \
+  }

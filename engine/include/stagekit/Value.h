@@ -55,8 +55,7 @@ class Value {
   bool operator!=(const Value& o) const { return !(*this == o); }
 
  private:
-  std::variant<std::monostate, bool, int64_t, double, std::string, ValueVector, ValueMap,
-               ValueData>
+  std::variant<std::monostate, bool, int64_t, double, std::string, ValueVector, ValueMap, ValueData>
       data_;
 };
 

@@ -18,7 +18,9 @@ Ref* Ref::autorelease() {
   return this;
 }
 
-AutoreleasePool::AutoreleasePool() : outer_(innermostPool()) { innermostPool() = this; }
+AutoreleasePool::AutoreleasePool() : outer_(innermostPool()) {
+  innermostPool() = this;
+}
 
 AutoreleasePool::~AutoreleasePool() {
   drain();

@@ -80,7 +80,9 @@ int Value::asInt(int fallback) const {
   return static_cast<int>(v);
 }
 
-float Value::asFloat(float fallback) const { return static_cast<float>(asDouble(fallback)); }
+float Value::asFloat(float fallback) const {
+  return static_cast<float>(asDouble(fallback));
+}
 
 bool Value::asBool(bool fallback) const {
   if (getType() == Type::BOOLEAN) return std::get<bool>(data_);
