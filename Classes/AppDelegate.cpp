@@ -1,9 +1,9 @@
 #include "AppDelegate.h"
 
-#include "core/EngineThreadQueue.h"
 #include "core/FirstLaunch.h"
 #include "core/Globals.h"
 #include "core/LanguageTable.h"
+#include "core/Natives.h"
 #include "core/PersistentKeys.h"
 #include "core/QorMultiLanguageString.h"
 #include "core/SceneSwitchAdditions.h"
@@ -49,10 +49,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     SK_LOGE(kTag, "no director: the host must make one before the launch step");
     return true;
   }
-  EngineThreadQueue::bindToCurrentThread();
   // What the Java side sent before the engine was ready runs now, before anything is read
   // from the search paths: the expansion folder is mounted before the game starts.
-  EngineThreadQueue::runPending();
+  Natives::runQueuedWork();
 
   const stagekit::LocalDateTime today = stagekit::LocalDate::getInstance()->now();
   if (!PersistentKeys::isGameLaunchFirstTime.read()) writeFirstLaunchValues(today);
@@ -83,9 +82,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                     stagekit::ResolutionPolicy::EXACT_FIT);
 
   installSceneSwitchAdditions(*director);
-  stagekit::Scene* first = HelloWorld::scene();
-  director->runWithScene(first);
-  EngineThreadQueue::attachTo(first);
+  director->runWithScene(HelloWorld::scene());
   return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-#include "core/EngineThreadQueue.h"
 #include "core/LeadingInteger.h"
 #include "core/demoClass.h"
 #include "stagekit/Device.h"
@@ -27,6 +29,33 @@ bool isEmpty(const char* text, const char* native) {
   SK_LOGW(kTag, "%s: %s text ignored", native, text ? "an empty" : "a null");
   return true;
 }
+
+// The natives' engine work not yet run, oldest first. It is kept here as well as handed to the
+// director, because the Java side may call before any director exists, and because the launch
+// step must run what came early before it reads anything from the search paths.
+struct QueuedWork {
+  std::mutex mutex;
+  std::vector<std::function<void()>> work;
+};
+
+QueuedWork& queuedWork() {
+  static QueuedWork instance;
+  return instance;
+}
+
+// Queues work for the engine's thread, from any thread: the live director runs the queue at the
+// start of its next step (also before a scene runs and while paused); with no director yet the
+// work waits for the launch step.
+void runOnEngineThread(std::function<void()> work) {
+  {
+    QueuedWork& queued = queuedWork();
+    std::lock_guard lock(queued.mutex);
+    queued.work.push_back(std::move(work));
+  }
+  if (stagekit::Director* director = stagekit::Director::getInstance()) {
+    director->runOnEngineThread(Natives::runQueuedWork);
+  }
+}
 }  // namespace
 
 namespace Natives {
@@ -36,7 +65,7 @@ void ScaleMyView(const char* text) {
   const LeadingInteger number = parseLeadingInteger(text);
   if (number.clamped) SK_LOGW(kTag, "ScaleMyView: \"%s\" is beyond int; clamped", text);
   const int n = number.value;
-  EngineThreadQueue::runOnEngineThread([n] {
+  runOnEngineThread([n] {
     ScalePixels = static_cast<float>(static_cast<long long>(n) + 1);
     const stagekit::Director* director = stagekit::Director::getInstance();
     if (director && director->getRunningScene()) {
@@ -51,7 +80,7 @@ void ScaleMyView(const char* text) {
 void getMountFilePath(const char* folder) {
   if (isEmpty(folder, "getMountFilePath")) return;
   std::string searchFolder = std::string(folder) + kMountSubfolder;
-  EngineThreadQueue::runOnEngineThread([searchFolder = std::move(searchFolder)] {
+  runOnEngineThread([searchFolder = std::move(searchFolder)] {
     std::error_code error;
     if (!std::filesystem::is_directory(searchFolder, error)) {
       SK_LOGE(kTag, "getMountFilePath: %s is not a folder; the search paths are kept",
@@ -74,12 +103,12 @@ std::string getKeyValue() {
 }
 
 void isAdColonyAdAvailable() {
-  EngineThreadQueue::runOnEngineThread(
+  runOnEngineThread(
       [] { stagekit::Device::getInstance()->showMessageBox(kAdAvailableText, kAdAvailableText); });
 }
 
 void AdColonyVideoShown() {
-  EngineThreadQueue::runOnEngineThread(
+  runOnEngineThread(
       [] { stagekit::Device::getInstance()->showMessageBox(kVideoShownText, kVideoShownText); });
 }
 
@@ -88,7 +117,13 @@ void saveShareCallback() {
 }
 
 void runQueuedWork() {
-  EngineThreadQueue::runPending();
+  std::vector<std::function<void()>> batch;
+  {
+    QueuedWork& queued = queuedWork();
+    std::lock_guard lock(queued.mutex);
+    batch.swap(queued.work);
+  }
+  for (auto& work : batch) work();
 }
 
 }  // namespace Natives

@@ -1,7 +1,8 @@
 // The natives the Java side calls, as plain C++ entries: the JNI exports (jni/) and the
 // desktop command line (--native NAME=VALUE) both land here. Natives that change engine state
 // (the running scene, the search paths, the message box) queue their work onto the engine's
-// thread, where it runs before the next frame's updates; the others act at once.
+// thread, where it runs at the start of the next frame (or in the launch step, for work that
+// came before it), also when called on the engine's thread; the others act at once.
 #pragma once
 
 #include <string>
@@ -35,9 +36,10 @@ void AdColonyVideoShown();
 // Logs "Sharing Done".
 void saveShareCallback();
 
-// Runs the queued work of the natives now (on the engine's thread). Every running scene does
-// so once a frame through the timer EngineThreadQueue::attachTo gives it; hosts without a
-// scene, such as tests, may call it themselves.
+// Runs the queued work of the natives now, oldest first (on the engine's thread); work queued
+// meanwhile waits for the next run. The director calls it at the start of the step after each
+// native; the launch step calls it first, so what the Java side sent before the engine was
+// ready (even before any director existed) takes effect before anything is loaded.
 void runQueuedWork();
 
 }  // namespace Natives

@@ -1,6 +1,5 @@
 // What the game adds to every replace, push and pop of a scene, through the director's one
-// switch hook: the banner-room ratios, and the per-frame run of the natives' queued work on
-// the scene that comes to run.
+// switch hook: the banner-room ratios.
 #pragma once
 
 #include "stagekit/Director.h"

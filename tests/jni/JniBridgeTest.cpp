@@ -12,7 +12,6 @@
 
 #include "JavaHost.h"
 #include "JniHostBridge.h"
-#include "core/EngineThreadQueue.h"
 #include "core/Natives.h"
 #include "core/SceneSwitchAdditions.h"
 #include "core/demoClass.h"
@@ -64,11 +63,12 @@ class JniBridgeTest : public ::testing::Test {
     stagekit::FileUtils::setInstance(&files);
     stagekit::Device::setInstance(&device);
     director = std::make_unique<stagekit::Director>();
-    EngineThreadQueue::bindToCurrentThread();
     jnitest::takeJavaCalls();
   }
   ~JniBridgeTest() override {
     director.reset();
+    // Work a test queued and never stepped to runs now, not in the next test.
+    Natives::runQueuedWork();
     stagekit::Device::setInstance(nullptr);
     stagekit::FileUtils::setInstance(nullptr);
     stagekit::UserDefault::setInstance(nullptr);
@@ -80,10 +80,12 @@ class JniBridgeTest : public ::testing::Test {
     stagekit::Scene* scene = stagekit::Scene::create();
     director->runWithScene(scene);
     installSceneSwitchAdditions(*director);
-    EngineThreadQueue::attachTo(scene);
-    director->step(1.0f / 60);
+    step();
     return scene;
   }
+
+  // One frame: the natives' work queued since the last one runs at its start.
+  void step() { director->step(1.0f / 60); }
 
   bool logged(const std::string& needle) const {
     for (const std::string& line : logLines) {
@@ -193,6 +195,7 @@ TEST_F(JniBridgeTest, ASizeReportFromJavaReanchorsTheRunningScene) {
   store.setBoolForKey("Ad_Gravity_Bottom", true);
   stagekit::Scene* scene = runScene();
   jnitest::callDriver("reportSize", "50");
+  step();
   EXPECT_FLOAT_EQ(ScalePixels, 51.0f);
   EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 1.0f));
   EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
@@ -204,6 +207,7 @@ TEST_F(JniBridgeTest, ASizeReportFromJavaReanchorsTheRunningScene) {
 
 TEST_F(JniBridgeTest, ASizeReportWithNoSceneCallsTheTaskbarCallback) {
   jnitest::callDriver("reportSize", "no number");
+  step();
   EXPECT_FLOAT_EQ(ScalePixels, 1.0f);
   EXPECT_EQ(jnitest::takeJavaCalls(), Calls{"taskbarRemoveCallback()"});
   EXPECT_TRUE(logged("0 View Scale"));
@@ -214,6 +218,7 @@ TEST_F(JniBridgeTest, NullAndEmptyStringsFromJavaAreIgnored) {
     jnitest::callDriver("reportSize", text);
     jnitest::callDriver("mountExpansion", text);
   }
+  step();
   EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
   EXPECT_EQ(jnitest::takeJavaCalls(), Calls{});
 }
@@ -223,7 +228,7 @@ TEST_F(JniBridgeTest, AReportFromAJavaThreadRunsOnTheEnginesNextFrame) {
   stagekit::Scene* scene = runScene();
   jnitest::callDriver("reportSizeFromThread", "20");
   EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
-  director->step(1.0f / 60);
+  step();
   EXPECT_FLOAT_EQ(ScalePixels, 21.0f);
   EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 0.0f));
 }
@@ -233,10 +238,12 @@ TEST_F(JniBridgeTest, TheMountedFolderBecomesTheSearchFolder) {
       std::filesystem::temp_directory_path() / ("jni-mount-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "QOR");
   jnitest::callDriver("mountExpansion", root.c_str());
+  step();
   EXPECT_EQ(files.getSearchPaths(), std::vector<std::string>{(root / "QOR").string() + "/"});
   std::filesystem::remove_all(root);
 
   jnitest::callDriver("mountExpansion", "/no/such/mount");
+  step();
   EXPECT_EQ(files.getSearchPaths(), std::vector<std::string>{(root / "QOR").string() + "/"});
 }
 
@@ -248,10 +255,11 @@ TEST_F(JniBridgeTest, TheAdvertisingNoticesAndTheShareEndReachTheGame) {
   jnitest::callDriver("adAvailable");
   jnitest::callDriver("videoShown");
   jnitest::callDriver("shareDone");
+  EXPECT_TRUE(logged("Sharing Done")) << "the share end touches no engine state: at once";
+  step();
   ASSERT_EQ(device.messageBoxes().size(), 2u);
   EXPECT_EQ(device.messageBoxes()[0].title, "AdColony ad Available");
   EXPECT_EQ(device.messageBoxes()[1].message, "AdColony Video Compelte");
-  EXPECT_TRUE(logged("Sharing Done"));
 }
 
 }  // namespace

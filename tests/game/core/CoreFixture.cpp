@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/EngineThreadQueue.h"
 #include "core/Globals.h"
 #include "core/Natives.h"
 
@@ -72,11 +71,11 @@ CoreTest::CoreTest()
   stagekit::LocalDate::setInstance(&date);
   director = std::make_unique<stagekit::Director>();
   director->setTextureSource(&textures);
-  EngineThreadQueue::bindToCurrentThread();
 }
 
 CoreTest::~CoreTest() {
   director.reset();
+  // Work a test queued and never stepped to runs now, not in the next test.
   Natives::runQueuedWork();
   stagekit::LocalDate::setInstance(nullptr);
   stagekit::HostBridge::setInstance(previousBridge_);

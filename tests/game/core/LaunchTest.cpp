@@ -14,6 +14,7 @@
 #include "core/Natives.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/Scene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -157,27 +158,46 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceTest,
                                          SurfaceCase{768, 1024, false},
                                          SurfaceCase{1080, 1920, false}));
 
+struct EarlyNativesCase {
+  const char* when;
+  bool beforeAnyDirector;  // the library is loaded before the surface and its director exist
+};
+
+class EarlyNativesTest : public LaunchTest, public testing::WithParamInterface<EarlyNativesCase> {};
+
 // The Java side mounts the expansion file and reports its size before the engine is ready:
 // the launch runs that work first, so the first screen already reads from the mounted folder.
-TEST_F(LaunchTest, NativesSentBeforeTheLaunchRunBeforeAnythingIsLoaded) {
+TEST_P(EarlyNativesTest, RunBeforeAnythingIsLoaded) {
   const std::string mount = services.tempDir() + "obb";
   std::filesystem::create_directories(mount + "/QOR");
   std::ofstream(mount + "/QOR/MultiLanguage.plist")
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
          "<key>Mounted</key><array><string>from the expansion file</string></array>"
          "</dict></plist>\n";
+  if (GetParam().beforeAnyDirector) director.reset();
   std::thread java([&mount] {
     Natives::getMountFilePath(mount.c_str());
     Natives::ScaleMyView("50");
   });
   java.join();
   EXPECT_FLOAT_EQ(ScalePixels, 100.0f) << "queued for the engine's thread";
+  if (!director) {
+    director = std::make_unique<stagekit::Director>();
+    director->setTextureSource(&textures);
+  }
   launch();
   EXPECT_EQ(services.files().getSearchPaths(), std::vector<std::string>{mount + "/QOR/"});
   EXPECT_EQ(towerPositions.count("Mounted"), 1u) << "the table was read from the mounted folder";
   EXPECT_FLOAT_EQ(ScalePixels, 51.0f);
   EXPECT_EQ(bridge.count("taskbarRemoveCallback()"), 1u) << "no scene was running yet";
+  advanceFrames(2);
+  EXPECT_EQ(bridge.count("taskbarRemoveCallback()"), 1u) << "run once";
 }
+
+INSTANTIATE_TEST_SUITE_P(Order, EarlyNativesTest,
+                         testing::Values(EarlyNativesCase{"with the director made", false},
+                                         EarlyNativesCase{"before any director", true}),
+                         stagekit::test::caseNameOf(&EarlyNativesCase::when));
 
 TEST_F(LaunchTest, LoadsTheLocalisationTableOfThePack) {
   launch();

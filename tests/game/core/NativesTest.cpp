@@ -24,7 +24,6 @@ class NativesTest : public coretest::CoreTest {
     Scene* scene = Scene::create();
     director->runWithScene(scene);
     installSceneSwitchAdditions(*director);
-    onSceneSwitch(stagekit::SceneSwitch::REPLACE, nullptr, scene);  // attaches the queue
     advanceFrames(1);
     return scene;
   }
@@ -49,6 +48,7 @@ TEST_P(SizeReportTest, ReanchorsTheRunningScene) {
   scene->setScaleY(c.sceneScaleY);
   store.clearLog();
   Natives::ScaleMyView(c.text);
+  advanceFrames(1);
   EXPECT_FLOAT_EQ(ScalePixels, c.scalePixels);
   EXPECT_EQ(scene->getAnchorPoint(), c.anchor);
   EXPECT_TRUE(logged(c.logLine));
@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NativesTest, ASizeReportWithNoSceneOnlyCallsTheJavaSide) {
   Natives::ScaleMyView("no number");
+  advanceFrames(1);
   EXPECT_FLOAT_EQ(ScalePixels, 1.0f);
   EXPECT_EQ(bridge.calls(), std::vector<std::string>{"taskbarRemoveCallback()"});
   EXPECT_TRUE(logged("0 View Scale"));
@@ -95,10 +96,29 @@ TEST_F(NativesTest, NullAndEmptyTextsAreIgnored) {
     Natives::ScaleMyView(text);
     Natives::getMountFilePath(text);
   }
+  advanceFrames(1);
   EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
   EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 0.5f));
   EXPECT_TRUE(bridge.calls().empty());
   EXPECT_EQ(services.files().getSearchPaths().size(), 1u);
+}
+
+// Work of the natives never runs inside the caller's own code, on the engine's thread too: it
+// waits for the start of the next frame, before that frame's input and updates.
+TEST_F(NativesTest, AReportOnTheEnginesThreadWaitsForTheNextFrame) {
+  store.setBoolForKey("Ad_Gravity_Bottom", true);
+  Scene* scene = runScene();
+  Natives::ScaleMyView("50");
+  Natives::isAdColonyAdAvailable();
+  EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
+  EXPECT_TRUE(services.device().messageBoxes().empty());
+  director->pause();
+  advanceFrames(1);  // a paused engine still runs the work
+  EXPECT_FLOAT_EQ(ScalePixels, 51.0f);
+  EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 1.0f));
+  EXPECT_EQ(services.device().messageBoxes().size(), 1u);
+  advanceFrames(1);
+  EXPECT_EQ(services.device().messageBoxes().size(), 1u) << "run once";
 }
 
 TEST_F(NativesTest, AReportFromAnotherThreadWaitsForTheEnginesNextFrame) {
@@ -117,6 +137,7 @@ TEST_F(NativesTest, TheMountFolderBecomesTheOnlySearchFolder) {
   const std::string mount = services.tempDir() + "obb";
   std::filesystem::create_directories(mount + "/QOR");
   Natives::getMountFilePath(mount.c_str());
+  advanceFrames(1);
   EXPECT_EQ(services.files().getSearchPaths(), std::vector<std::string>{mount + "/QOR/"});
   EXPECT_TRUE(logged("getMountFilePath  1: " + mount + "/QOR"));
   EXPECT_TRUE(logged("getMountFilePath : " + mount + "/QOR"));
@@ -126,6 +147,7 @@ TEST_F(NativesTest, AMissingMountFolderKeepsTheSearchPaths) {
   const std::vector<std::string> before = services.files().getSearchPaths();
   const std::string mount = services.tempDir() + "no-such-mount";
   Natives::getMountFilePath(mount.c_str());
+  advanceFrames(1);
   EXPECT_EQ(services.files().getSearchPaths(), before);
   EXPECT_TRUE(logged(mount + "/QOR is not a folder"));
 }
@@ -133,6 +155,7 @@ TEST_F(NativesTest, AMissingMountFolderKeepsTheSearchPaths) {
 TEST_F(NativesTest, TheAdvertisingNoticesShowTheirMessageBoxes) {
   Natives::isAdColonyAdAvailable();
   Natives::AdColonyVideoShown();
+  advanceFrames(1);
   const auto& boxes = services.device().messageBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].message, "AdColony ad Available");
@@ -183,6 +206,7 @@ TEST_F(NativesTest, TheCommandLineSizeReportReachesTheScene) {
   Scene* scene = runScene();
   store.setBoolForKey("Ad_Gravity_Bottom", false);
   ASSERT_TRUE(runNativeFromCommandLine("ScaleMyView", "20"));
+  advanceFrames(1);
   EXPECT_FLOAT_EQ(ScalePixels, 21.0f);
   EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 0.0f));
 }
@@ -231,6 +255,7 @@ TEST_F(NativesTest, WithNoBridgeInstalledCallsAreDropped) {
   demoClass::QORPromotion_ShowMoreButton();
   demoClass::Open_Share_Sheet();
   Natives::ScaleMyView("5");
+  advanceFrames(1);
   EXPECT_FLOAT_EQ(ScalePixels, 6.0f);
   stagekit::HostBridge::setInstance(&bridge);
   EXPECT_TRUE(bridge.calls().empty());
