@@ -22,6 +22,7 @@
 #include "stagekit/RecordingDevice.h"
 #include "stagekit/Scene.h"
 #include "stagekit/UserDefault.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         GameCallCase{[] { demoClass::My_LanguageCodeIs(-3); }, "call_multilang(-3)"},
         GameCallCase{demoClass::Open_Share_Sheet, "SaveImageAndroidJNI(Image_Save.png)"},
         // Through the application object the library's start hook made.
-        GameCallCase{demoClass::ShowFullScreenAd, "showInterstitialAd()"}));
+        GameCallCase{demoClass::ShowFullScreenAd, "showInterstitialAd()"}),
+    stagekit::test::caseNameOf(&GameCallCase::arrives));
 
 TEST_F(JniBridgeTest, CallsFromAThreadTheJvmDoesNotKnowAttachIt) {
   std::thread worker([] {
@@ -179,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     Activities, MissingMethodTest,
     testing::Values(ActivityCase{"org/stagekit/test/BareActivity",
                                  "methods missing, other results, other parameters, not static"},
-                    ActivityCase{"org/stagekit/test/NoSuchActivity", "class missing"}));
+                    ActivityCase{"org/stagekit/test/NoSuchActivity", "class missing"}),
+    stagekit::test::caseNameOf(&ActivityCase::classPath));
 
 TEST_F(JniBridgeTest, AJavaMethodThatThrowsIsClearedAndTheGameGoesOn) {
   gamejni::JniHostBridge bridge(jnitest::vm(), "org/stagekit/test/ThrowingActivity");

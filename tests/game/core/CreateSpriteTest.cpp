@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "CoreFixture.h"
 #include "core/ScreenScale.h"
 #include "core/createSprite.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -59,7 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ParentCase{"layer", 2048, 1536, false, 2, 2},      // landscape window
                     ParentCase{"layer", 512, 512, false, 0.5f, 0.5f},  // square window
                     ParentCase{"sprite", 384, 2048, false, 1, 1},
-                    ParentCase{"node", 384, 2048, false, 1, 1}));
+                    ParentCase{"node", 384, 2048, false, 1, 1}),
+    [](const auto& info) {
+      const ParentCase& c = info.param;
+      char window[48];
+      std::snprintf(window, sizeof window, " %gx%g", static_cast<double>(c.frameWidth),
+                    static_cast<double>(c.frameHeight));
+      return stagekit::test::caseName(c.kind + std::string(window) +
+                                      (c.designResolution ? " design" : ""));
+    });
 
 TEST_F(CreateSpriteTest, AMissingPictureGivesThePlaceholderAndALogLine) {
   stagekit::RefPtr<stagekit::Node> parent = stagekit::Layer::create();
@@ -84,11 +96,16 @@ TEST_P(ScreenScaleTest, FollowsTheOrientation) {
   EXPECT_FLOAT_EQ(scale.s, (GetParam().sx + GetParam().sy) / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenScaleTest,
-                         testing::Values(WindowCase{{768, 1024}, 1, 1},
-                                         WindowCase{{384, 1024}, 0.5f, 1},
-                                         WindowCase{{2048, 768}, 2, 1},
-                                         WindowCase{{1024, 1024}, 1, 1},
-                                         WindowCase{{512, 512}, 0.5f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ScreenScaleTest,
+    testing::Values(WindowCase{{768, 1024}, 1, 1}, WindowCase{{384, 1024}, 0.5f, 1},
+                    WindowCase{{2048, 768}, 2, 1}, WindowCase{{1024, 1024}, 1, 1},
+                    WindowCase{{512, 512}, 0.5f, 0.5f}),
+    [](const auto& info) {
+      char window[48];
+      std::snprintf(window, sizeof window, "%gx%g", static_cast<double>(info.param.window.width),
+                    static_cast<double>(info.param.window.height));
+      return stagekit::test::caseName(window);
+    });
 
 }  // namespace

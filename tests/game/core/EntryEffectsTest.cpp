@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 
 #include "CoreFixture.h"
@@ -87,6 +89,30 @@ TEST_F(EntryEffectsTest, PressPulseShrinksAndGrowsBack) {
   EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
 }
 
+// The move effects' names, for the test names.
+const char* moveName(ActionEffects effect) {
+  switch (effect) {
+    case MoveInFromTop:
+      return "MoveInFromTop";
+    case MoveInFromBottom:
+      return "MoveInFromBottom";
+    case MoveInFromLeft:
+      return "MoveInFromLeft";
+    case BounceInFromRight:
+      return "BounceInFromRight";
+    case MoveOutToTop:
+      return "MoveOutToTop";
+    case MoveOutToBottom:
+      return "MoveOutToBottom";
+    case MoveOutToLeft:
+      return "MoveOutToLeft";
+    case MoveOutToRight:
+      return "MoveOutToRight";
+    default:
+      return "OtherEffect";
+  }
+}
+
 struct MoveCase {
   ActionEffects effect;
   Vec2 atOnce;  // where the sprite stands right after the call
@@ -126,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{MoveOutToTop, {100, 200}, {100, 110.198f}, {100, 1224}},
                     MoveCase{MoveOutToBottom, {100, 200}, {100, 289.802f}, {100, -824}},
                     MoveCase{MoveOutToLeft, {100, 200}, {167.352f, 200}, {-668, 200}},
-                    MoveCase{MoveOutToRight, {100, 200}, {32.648f, 200}, {868, 200}}));
+                    MoveCase{MoveOutToRight, {100, 200}, {32.648f, 200}, {868, 200}}),
+    [](const auto& info) { return std::string(moveName(info.param.effect)); });
 
 TEST_F(EntryEffectsTest, TheThreeArgumentFormHasNoDelay) {
   QORActionEffects::QOREntryAction(sprite, 0.5f, MoveOutToLeft);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LanguageTable.h"
+#include "CaseText.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"th", 49}, CodeCase{"zh", 54},
                     // Unknown, empty, differently cased or longer codes are not in the table.
                     CodeCase{"xx", 13}, CodeCase{"", 13}, CodeCase{"DE", 13}, CodeCase{"de_", 13},
-                    CodeCase{"pt-BR", 13}));
+                    CodeCase{"pt-BR", 13}),
+    [](const auto& info) { return coretest::caseNameOfText(info.param.code); });
 
 TEST(LanguageTable, IsSortedAndHoldsEveryCodeOnce) {
   ASSERT_EQ(kLanguageCodes.size(), 55u);

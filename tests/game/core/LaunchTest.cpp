@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Dates, FirstLaunchTest,
                                          FirstLaunchCase{31, 0, 2023, {31, 1, 2, 3, 4}},
                                          FirstLaunchCase{27, 1, 2023, {27, 28, 1, 2, 3}},
                                          FirstLaunchCase{27, 1, 2000, {27, 28, 29, 1, 2}},
-                                         FirstLaunchCase{27, 1, 1900, {27, 28, 1, 2, 3}}));
+                                         FirstLaunchCase{27, 1, 1900, {27, 28, 1, 2, 3}}),
+                         [](const auto& info) {
+                           char date[32];
+                           std::snprintf(date, sizeof date, "%04d_%02d_%02d", info.param.year,
+                                         info.param.month + 1, info.param.day);
+                           return std::string(date);
+                         });
 
 TEST_F(LaunchTest, LaterLaunchesSkipTheBlockButRewriteTheSceneScaleKeys) {
   store.setBoolForKey("isGameLaunchFirstTime", true);
@@ -124,12 +131,18 @@ TEST_P(LaunchLanguageTest, ReportsBeforeFoldingEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, LaunchLanguageTest,
-    testing::Values(LanguageCase{"en", false, 0, 13, 10},    // English device
-                    LanguageCase{"xx", false, 0, 13, 10},    // a code the table lacks
-                    LanguageCase{"fr", false, 54, 19, 19},   // no choice: the device
-                    LanguageCase{"en", true, 54, 54, 54},    // a stored choice wins
-                    LanguageCase{"fr", true, 13, 13, 10},    // a stored 13 is folded
-                    LanguageCase{"fr", true, 99, 19, 19}));  // out of the table: the device
+    testing::Values(LanguageCase{"en", false, 0, 13, 10},   // English device
+                    LanguageCase{"xx", false, 0, 13, 10},   // a code the table lacks
+                    LanguageCase{"fr", false, 54, 19, 19},  // no choice: the device
+                    LanguageCase{"en", true, 54, 54, 54},   // a stored choice wins
+                    LanguageCase{"fr", true, 13, 13, 10},   // a stored 13 is folded
+                    LanguageCase{"fr", true, 99, 19, 19}),  // out of the table: the device
+    [](const auto& info) {
+      const LanguageCase& c = info.param;
+      return stagekit::test::caseName(std::string(c.deviceCode) +
+                                      (c.chosen ? " chosen " : " not chosen ") +
+                                      std::to_string(c.storedId));
+    });
 
 struct SurfaceCase {
   float width;
@@ -156,7 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceTest,
                          testing::Values(SurfaceCase{320, 480, true}, SurfaceCase{480, 320, true},
                                          SurfaceCase{640, 960, false}, SurfaceCase{320, 568, false},
                                          SurfaceCase{768, 1024, false},
-                                         SurfaceCase{1080, 1920, false}));
+                                         SurfaceCase{1080, 1920, false}),
+                         [](const auto& info) {
+                           char surface[48];
+                           std::snprintf(surface, sizeof surface, "%gx%g",
+                                         static_cast<double>(info.param.width),
+                                         static_cast<double>(info.param.height));
+                           return std::string(surface);
+                         });
 
 struct EarlyNativesCase {
   const char* when;
@@ -245,7 +265,11 @@ TEST_P(ForegroundTest, RestoresVolumesByTheSoundSwitch) {
 INSTANTIATE_TEST_SUITE_P(Switches, ForegroundTest,
                          testing::Values(VolumeCase{1, 1, 1.0f, 1.0f}, VolumeCase{0, 1, 0.0f, 0.0f},
                                          VolumeCase{1, 0, 1.0f, 0.0f},
-                                         VolumeCase{0, 0, 0.0f, 0.0f}));
+                                         VolumeCase{0, 0, 0.0f, 0.0f}),
+                         [](const auto& info) {
+                           return "music_" + std::to_string(info.param.music) + "_effects_" +
+                                  std::to_string(info.param.effects);
+                         });
 
 TEST_F(LaunchTest, BackgroundPausesAndForegroundResumesEveryEffect) {
   launch();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LeadingInteger.h"
+#include "CaseText.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"-2147483648", -2147483647 - 1, true, false},
                     ParseCase{"2147483648", 2147483647, true, true},
                     ParseCase{"-2147483649", -2147483647 - 1, true, true},
-                    ParseCase{"99999999999999999999999999", 2147483647, true, true}));
+                    ParseCase{"99999999999999999999999999", 2147483647, true, true}),
+    [](const auto& info) { return coretest::caseNameOfText(info.param.text); });
 
 }  // namespace

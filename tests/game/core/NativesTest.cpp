@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "core/demoClass.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/Scene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -79,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         SizeReportCase{"50", true, 0.51f, 51.0f, {0.5f, 1.0f}, false, "50 View Scale"},
         SizeReportCase{"abc", true, 1.0f, 1.0f, {0.5f, 1.0f}, true, "0 View Scale"},
         SizeReportCase{
-            "2147483648", true, 1.0f, 2147483648.0f, {0.5f, 1.0f}, true, "2147483647 View Scale"}));
+            "2147483648", true, 1.0f, 2147483648.0f, {0.5f, 1.0f}, true, "2147483647 View Scale"}),
+    [](const auto& info) {
+      const SizeReportCase& c = info.param;
+      char scene[32];
+      std::snprintf(scene, sizeof scene, " scene %g", static_cast<double>(c.sceneScaleY));
+      return stagekit::test::caseName(
+          std::string(c.text) + (c.gravityBottom ? " gravity bottom" : " gravity top") + scene);
+    });
 
 TEST_F(NativesTest, ASizeReportWithNoSceneOnlyCallsTheJavaSide) {
   Natives::ScaleMyView("no number");
@@ -200,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Names, CommandLineTest,
                                          CommandLineCase{"AdColonyVideoShown", "", true},
                                          CommandLineCase{"saveShareCallback", "", true},
                                          CommandLineCase{"scalemyview", "50", false},
-                                         CommandLineCase{"", "", false}));
+                                         CommandLineCase{"", "", false}),
+                         stagekit::test::caseNameOf(&CommandLineCase::name));
 
 TEST_F(NativesTest, TheCommandLineSizeReportReachesTheScene) {
   Scene* scene = runScene();
@@ -235,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         BridgeCase{demoClass::getInstance, "getInstance()"},
         BridgeCase{[] { demoClass::My_LanguageCodeIs(54); }, "call_multilang(54)"},
         BridgeCase{demoClass::Open_Share_Sheet, "SaveImageAndroidJNI(Image_Save.png)"},
-        BridgeCase{demoClass::ShowFullScreenAd, "showInterstitialAd()"}));
+        BridgeCase{demoClass::ShowFullScreenAd, "showInterstitialAd()"}),
+    stagekit::test::caseNameOf(&BridgeCase::line));
 
 TEST_F(NativesTest, TheFullScreenAdGoesThroughTheApplicationObject) {
   struct CountingApp : AppDelegate {

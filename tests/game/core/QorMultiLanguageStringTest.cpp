@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
 #include "core/QorMultiLanguageString.h"
+#include "CaseText.h"
 
 namespace {
 
@@ -62,12 +63,12 @@ TEST_P(DeviceLanguageTest, SettlesTheDeviceLanguage) {
   EXPECT_EQ(LanguageID, id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, DeviceLanguageTest,
-                         testing::Values(DeviceCase{"en", 10}, DeviceCase{"de", 10},
-                                         DeviceCase{"hr", 22}, DeviceCase{"lv", 31},
-                                         DeviceCase{"th", 49}, DeviceCase{"pt", 38},
-                                         DeviceCase{"zh", 54}, DeviceCase{"xx", 10},
-                                         DeviceCase{"", 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DeviceLanguageTest,
+    testing::Values(DeviceCase{"en", 10}, DeviceCase{"de", 10}, DeviceCase{"hr", 22},
+                    DeviceCase{"lv", 31}, DeviceCase{"th", 49}, DeviceCase{"pt", 38},
+                    DeviceCase{"zh", 54}, DeviceCase{"xx", 10}, DeviceCase{"", 10}),
+    [](const auto& info) { return coretest::caseNameOfText(info.param.code); });
 
 struct ChoiceCase {
   bool chosen;
@@ -96,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{false, 54, "fr", 19},  // no choice made: the device
                     ChoiceCase{true, 55, "fr", 19},   // out of the table: the device
                     ChoiceCase{true, -1, "ru", 41},   // likewise
-                    ChoiceCase{true, 1000000, "en", 10}));
+                    ChoiceCase{true, 1000000, "en", 10}),
+    [](const auto& info) {
+      const ChoiceCase& c = info.param;
+      return stagekit::test::caseName(std::string(c.chosen ? "chosen " : "not chosen ") +
+                                      std::to_string(c.storedId) + " " + c.deviceCode);
+    });
 
 TEST_F(LocalisedTextTest, ShortArraysFallBackToColumnTenThenToTheKey) {
   chooseLanguage(41);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include <cmath>
 #include <limits>
 
@@ -9,6 +12,7 @@
 #include "stagekit/ActionInterval.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Transition.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -104,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, PushTest,
                          testing::Values(PushCase{false, false, false, 1.0f},
                                          PushCase{false, true, false, 1.0f},
                                          PushCase{true, false, true, 1.0f},
-                                         PushCase{true, true, true, 0.8f}));
+                                         PushCase{true, true, true, 0.8f}),
+                         [](const auto& info) {
+                           return std::string(info.param.adView ? "AdView" : "no_AdView") +
+                                  (info.param.adLoaded ? "_isAdLoaded" : "_no_isAdLoaded");
+                         });
 
 TEST_F(SceneSwitchTest, PoppingTheLastSceneAddsNothing) {
   store.setBoolForKey("AdView", true);
@@ -130,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioCase{0.0f, 1.0f},  // a store the launch has not written yet
                     RatioCase{-0.2f, 1.0f}, RatioCase{2.5f, 1.0f},
                     RatioCase{std::numeric_limits<float>::infinity(), 1.0f},
-                    RatioCase{std::numeric_limits<float>::quiet_NaN(), 1.0f}));
+                    RatioCase{std::numeric_limits<float>::quiet_NaN(), 1.0f}),
+    [](const auto& info) {
+      char stored[32];
+      std::snprintf(stored, sizeof stored, "%g", static_cast<double>(info.param.stored));
+      return stagekit::test::caseName(stored);
+    });
 
 TEST_F(SceneSwitchTest, AnUnusableStoredRatioGivesScaleOne) {
   store.setFloatForKey("Scale_Ratio", std::numeric_limits<float>::quiet_NaN());

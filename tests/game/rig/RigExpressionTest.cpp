@@ -5,6 +5,7 @@
 
 #include "RigTestBed.h"
 #include "stagekit/Sprite.h"
+#include "support/CaseName.h"
 
 using namespace stagekit;
 using rigtest::picture;
@@ -93,7 +94,9 @@ TEST_P(DrawTest, DrawBringsTheNeutralFaceBackAtItsTime) {
   EXPECT_EQ(logged.front(), std::to_string(c.n));
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, DrawTest, ::testing::ValuesIn(kDrawCases));
+INSTANTIATE_TEST_SUITE_P(Draws, DrawTest, ::testing::ValuesIn(kDrawCases), [](const auto& info) {
+  return std::string(rigtest::ownerName(info.param.owner)) + "_" + std::to_string(info.param.n);
+});
 
 TEST_F(NeutralTest, DrawWithoutAPoseStillStopsTheLidsAndRestartsTheirLoopAfterTheNeutralFace) {
   CharacterRig& rig = build(RigOwner::Care);
@@ -167,7 +170,7 @@ TEST_P(OverlapTest, PendingReturnKeepsItsFirstTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, OverlapTest, ::testing::ValuesIn(kOverlapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         stagekit::test::caseNameOf(&OverlapCase::name));
 
 TEST_F(NeutralTest, DoctorsShutLeftEyeStaysAndItsDelayedSadFaceFollows) {
   CharacterRig& rig = build(RigOwner::Doctor);
@@ -220,7 +223,9 @@ TEST_P(PlateTest, NeutralFaceResetsTheFacePlateOnlyOnTheDoctorScreen) {
   EXPECT_TRUE(rig.nose->getPosition().fuzzyEquals(rig.restPositions[4], 1e-3f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, PlateTest, ::testing::ValuesIn(kPlateCases));
+INSTANTIATE_TEST_SUITE_P(Owners, PlateTest, ::testing::ValuesIn(kPlateCases), [](const auto& info) {
+  return std::string(rigtest::ownerName(info.param.owner));
+});
 
 TEST_F(RigTest, PoseInTheGapBeforeTheLidsResumeLosesItsEyelidPictures) {
   CharacterRig& rig = build(RigOwner::Care);

@@ -1,7 +1,11 @@
 // The idle life: the eyelid loop racing the blink, the home blink with its mouth hop, the hop of
 // the whole monkey and the pupils that follow the finger.
+#include <cstdio>
+#include <string>
+
 #include "RigTestBed.h"
 #include "stagekit/Sprite.h"
+#include "support/CaseName.h"
 
 using namespace stagekit;
 using rigtest::picture;
@@ -105,10 +109,19 @@ TEST_P(FollowTest, PupilsFollowTheFingerFromTheGazeCentreAndComeBackOnRelease) {
   EXPECT_EQ(rig.rightPupil->getPosition(), rightRest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, FollowTest,
-                         ::testing::Combine(::testing::Values(RigOwner::Care, RigOwner::Doctor,
-                                                              RigOwner::Home),
-                                            ::testing::ValuesIn(kFollowCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Owners, FollowTest,
+    ::testing::Combine(::testing::Values(RigOwner::Care, RigOwner::Doctor, RigOwner::Home),
+                       ::testing::ValuesIn(kFollowCases)),
+    [](const auto& info) {
+      const FollowCase& c = std::get<1>(info.param);
+      char place[96];
+      std::snprintf(place, sizeof place, " %gx%g touch %g %g", static_cast<double>(c.window.width),
+                    static_cast<double>(c.window.height), static_cast<double>(c.touch.x),
+                    static_cast<double>(c.touch.y));
+      return stagekit::test::caseName(rigtest::ownerName(std::get<0>(info.param)) +
+                                      std::string(place));
+    });
 
 TEST_F(RigTest, ADragAcrossTheWindowMovesEachPupilFifteenPointsSideways) {
   CharacterRig& rig = build(RigOwner::Care);

@@ -1,9 +1,11 @@
 // The monkey at rest: containers, parts, rope, toe nails, drawing order, the home drop-in and
 // the sway, for each of the four owners.
+#include <string>
 #include <vector>
 
 #include "RigTestBed.h"
 #include "stagekit/Sprite.h"
+#include "support/CaseName.h"
 
 using namespace stagekit;
 using rigtest::RigTest;
@@ -51,7 +53,11 @@ TEST_P(RestPositionTest, EntryHoldsThePartsDesignPlaceInItsContainer) {
   EXPECT_EQ(rig.restPositions[c.entry], expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, RestPositionTest, ::testing::ValuesIn(kRestCases));
+INSTANTIATE_TEST_SUITE_P(Owners, RestPositionTest, ::testing::ValuesIn(kRestCases),
+                         [](const auto& info) {
+                           return std::string(rigtest::ownerName(info.param.owner)) + "_entry" +
+                                  std::to_string(info.param.entry);
+                         });
 
 struct PartCase {
   RigOwner owner;
@@ -97,7 +103,10 @@ TEST_P(PartTest, PartHasItsPicturePlaceAndScale) {
   EXPECT_FLOAT_EQ(part->getRotation(), c.rotation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, PartTest, ::testing::ValuesIn(kPartCases));
+INSTANTIATE_TEST_SUITE_P(Owners, PartTest, ::testing::ValuesIn(kPartCases), [](const auto& info) {
+  return stagekit::test::caseName(std::string(rigtest::ownerName(info.param.owner)) + " " +
+                                  info.param.picture);
+});
 
 struct ContainerCase {
   RigOwner owner;
@@ -141,7 +150,10 @@ TEST_P(ContainerTest, ContainersAreTransparentWindowsAtTheirZ) {
   EXPECT_EQ(rig.legNailsL[0] != nullptr, c.toeNails);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, ContainerTest, ::testing::ValuesIn(kContainerCases));
+INSTANTIATE_TEST_SUITE_P(Owners, ContainerTest, ::testing::ValuesIn(kContainerCases),
+                         [](const auto& info) {
+                           return std::string(rigtest::ownerName(info.param.owner));
+                         });
 
 // The order in which a container's children draw.
 std::vector<Node*> drawOrder(Node* container) {
@@ -232,20 +244,21 @@ TEST_F(RigTest, HomeMonkeyWaitsAboveTheWindowForOneSecondThenFallsIntoPlace) {
 
 struct SwayCase {
   RigOwner owner;
+  const char* partName;
   Sprite* CharacterRig::*part;
   float at2s, at4s, at6s;
 };
 
 // The legs swing against each other, the tail with the left leg; the dress-up legs stand.
 const SwayCase kSwayCases[] = {
-    {RigOwner::Care, &CharacterRig::rightLeg, -5, 5, -5},
-    {RigOwner::Care, &CharacterRig::leftLeg, 5, -5, 5},
-    {RigOwner::Care, &CharacterRig::tail, 5, -5, 5},
-    {RigOwner::Home, &CharacterRig::rightLeg, -5, 5, -5},
-    {RigOwner::Doctor, &CharacterRig::leftLeg, 5, -5, 5},
-    {RigOwner::DressUp, &CharacterRig::rightLeg, 0, 0, 0},
-    {RigOwner::DressUp, &CharacterRig::leftLeg, 0, 0, 0},
-    {RigOwner::DressUp, &CharacterRig::tail, 5, -5, 5},
+    {RigOwner::Care, "rightLeg", &CharacterRig::rightLeg, -5, 5, -5},
+    {RigOwner::Care, "leftLeg", &CharacterRig::leftLeg, 5, -5, 5},
+    {RigOwner::Care, "tail", &CharacterRig::tail, 5, -5, 5},
+    {RigOwner::Home, "rightLeg", &CharacterRig::rightLeg, -5, 5, -5},
+    {RigOwner::Doctor, "leftLeg", &CharacterRig::leftLeg, 5, -5, 5},
+    {RigOwner::DressUp, "rightLeg", &CharacterRig::rightLeg, 0, 0, 0},
+    {RigOwner::DressUp, "leftLeg", &CharacterRig::leftLeg, 0, 0, 0},
+    {RigOwner::DressUp, "tail", &CharacterRig::tail, 5, -5, 5},
 };
 
 class SwayTest : public RigTest, public ::testing::WithParamInterface<SwayCase> {};
@@ -263,6 +276,8 @@ TEST_P(SwayTest, PartSwingsFiveDegreesEachWayEveryTwoSeconds) {
   EXPECT_NEAR(part->getRotation(), c.at6s, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, SwayTest, ::testing::ValuesIn(kSwayCases));
+INSTANTIATE_TEST_SUITE_P(Owners, SwayTest, ::testing::ValuesIn(kSwayCases), [](const auto& info) {
+  return std::string(rigtest::ownerName(info.param.owner)) + "_" + info.param.partName;
+});
 
 }  // namespace

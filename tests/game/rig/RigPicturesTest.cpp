@@ -97,7 +97,10 @@ TEST_P(RigPackTest, EveryPictureOfTheRigAndItsPosesIsInThePack) {
 
 INSTANTIATE_TEST_SUITE_P(Owners, RigPackTest,
                          ::testing::Values(RigOwner::Care, RigOwner::Doctor, RigOwner::DressUp,
-                                           RigOwner::Home));
+                                           RigOwner::Home),
+                         [](const auto& info) {
+                           return std::string(rigtest::ownerName(info.param));
+                         });
 
 class RigSnapshotTest : public RigPackTest {};
 
@@ -132,7 +135,10 @@ TEST_P(RigSnapshotTest, RestingMonkeyRendersToAPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Owners, RigSnapshotTest,
                          ::testing::Values(RigOwner::Care, RigOwner::Doctor, RigOwner::DressUp,
-                                           RigOwner::Home));
+                                           RigOwner::Home),
+                         [](const auto& info) {
+                           return std::string(rigtest::ownerName(info.param));
+                         });
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "RigTestBed.h"
 #include "stagekit/Sprite.h"
+#include "support/CaseName.h"
 
 using namespace stagekit;
 using rigtest::picture;
@@ -128,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Poses, PoseFaceTest,
                          ::testing::Combine(::testing::ValuesIn(kFaces),
                                             ::testing::ValuesIn(kWindows)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  std::get<1>(info.param).name;
+                           return stagekit::test::caseName(
+                               std::string(std::get<0>(info.param).name) + " " +
+                               std::get<1>(info.param).name);
                          });
 
 TEST_F(RigTest, ConfusedWalkIsCutAtItsFifthStepByTheReturnAndThePupilsEndAtRest) {
@@ -169,7 +171,7 @@ TEST_P(TakeOverTest, LaterPoseTakesOverThePupilsUnlessItIsTheHappyOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, TakeOverTest, ::testing::ValuesIn(kTakeOvers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         stagekit::test::caseNameOf(&TakeOverCase::name));
 
 TEST_F(RigTest, LookToTheRightLeavesSmallPupilsUntilTheLookBackToTheLeft) {
   CharacterRig& rig = build(RigOwner::Care);

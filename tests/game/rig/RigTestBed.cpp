@@ -50,4 +50,18 @@ std::string picture(const Node* node) {
   return sprite ? sprite->getPictureName() : std::string();
 }
 
+const char* ownerName(RigOwner owner) {
+  switch (owner) {
+    case RigOwner::Home:
+      return "Home";
+    case RigOwner::Care:
+      return "Care";
+    case RigOwner::Doctor:
+      return "Doctor";
+    case RigOwner::DressUp:
+      return "DressUp";
+  }
+  return "UnknownOwner";
+}
+
 }  // namespace rigtest

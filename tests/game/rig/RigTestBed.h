@@ -58,4 +58,7 @@ class RigTest : public ::testing::Test {
 // The picture a sprite shows.
 std::string picture(const stagekit::Node* node);
 
+// The owner's name as a test-name part: "Home", "Care", "Doctor", "DressUp".
+const char* ownerName(RigOwner owner);
+
 }  // namespace rigtest
