@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "../generator/HurdleTable.h"
+#include "../generator/draw/MiniGameCards.h"
 #include "Helpers.h"
 
 namespace assetgen {
@@ -31,18 +32,6 @@ void critterFace(Canvas& c, double cx, double cy, double r, const Rgba& col, boo
   }
   c.curve({{cx - r * 0.2, cy + r * 0.35}, {cx, cy + r * 0.48}, {cx + r * 0.2, cy + r * 0.35}});
   c.stroke(pal::outline, 3);
-}
-
-Drawer gameButton(Icon main, const Rgba& colour, Icon extra) {
-  return [=](Canvas& c) {
-    double w = c.width(), h = c.height();
-    c.roundRect(8, 8, w - 16, h - 16, 40);
-    c.fill(colour, 6);
-    c.roundRect(24, 24, w - 48, h - 48, 30);
-    c.fillVertical(pal::white, colour.lighter(0.5), 24, h - 24);
-    drawIcon(c, main, w * 0.45, h * 0.52, h * 0.52, colour);
-    drawIcon(c, extra, w * 0.74, h * 0.3, h * 0.3, pal::red);
-  };
 }
 
 Drawer hint(Icon a, Icon b, Icon gesture) {
@@ -193,22 +182,17 @@ std::vector<Picture> miniGamePictures() {
   const char* game =
       "game button: 260 x 240 so buttons 300 apart in columns and 265 to 285 "
       "apart in rows do not overlap";
-  out.push_back({"MiniGameLevel_fall-down.png", 260, 240,
-                 gameButton(Icon::ArrowDown, pal::orange, Icon::Star), game});
-  out.push_back({"MiniGameLevel_jumping-pig.png", 260, 240,
-                 gameButton(Icon::Heart, pal::pink, Icon::Drop), game});
-  out.push_back({"MiniGameLevel_cycle.png", 260, 240,
-                 gameButton(Icon::Clock, pal::green, Icon::ArrowRight), game});
-  out.push_back({"MiniGameLevel_shoot-balloon.png", 260, 240,
-                 gameButton(Icon::Balloon, pal::red, Icon::Star), game});
-  out.push_back({"MiniGameLevel_sumon].png", 260, 240,
-                 [](Canvas& c) {
-                   gameButton(Icon::Star, pal::purple, Icon::Star)(c);
-                   c.text("1+2", Face::Round, 54, 118, 130, pal::white, 4);
-                 },
-                 game});
-  out.push_back({"MiniGameLevel_shoot-jelly.png", 260, 240,
-                 gameButton(Icon::Drop, pal::teal, Icon::Star), game});
+  out.push_back(
+      {"MiniGameLevel_fall-down.png", 260, 240, miniGameCard(MiniGameCard::FallDown), game});
+  out.push_back(
+      {"MiniGameLevel_jumping-pig.png", 260, 240, miniGameCard(MiniGameCard::JumpingPig), game});
+  out.push_back({"MiniGameLevel_cycle.png", 260, 240, miniGameCard(MiniGameCard::Bicycle), game});
+  out.push_back(
+      {"MiniGameLevel_shoot-balloon.png", 260, 240, miniGameCard(MiniGameCard::Balloon), game});
+  out.push_back(
+      {"MiniGameLevel_sumon].png", 260, 240, miniGameCard(MiniGameCard::NumberSum), game});
+  out.push_back(
+      {"MiniGameLevel_shoot-jelly.png", 260, 240, miniGameCard(MiniGameCard::JellyShooter), game});
   out.push_back({"MiniGameLevel_close.png", 90, 90, iconButton(pal::red, true, Icon::Close), ""});
   out.push_back({"Panel_penal.png", 768, 150,
                  [](Canvas& c) {
