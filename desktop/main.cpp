@@ -6,6 +6,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/DesktopShell.h"
+#include "stagekit/Log.h"
 
 #ifdef SK_HAVE_GAME
 #include "AppDelegate.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   desktop::NativeTable natives;
 #ifdef SK_HAVE_GAME
   natives.setFallback(runNativeFromCommandLine);
+  // The same start line the phone's library load writes, so both starts read alike in the log.
+  SK_LOGD("main", "JNI_OnLoad: creating the application object");
   AppDelegate app;
 #else
   desktop::DemoApplication app;
