@@ -1,7 +1,10 @@
 // Panels, popups and their parts: coin board, progress strip, language popup, shop, the
 // not-enough-coins popup and the activity cards.
+#include <array>
 #include <cmath>
+#include <functional>
 
+#include "../generator/draw/MonkeyHead.h"
 #include "Helpers.h"
 
 namespace assetgen {
@@ -120,19 +123,65 @@ Drawer coinBoard() {
   };
 }
 
-Drawer card(std::vector<std::pair<Icon, Rgba>> icons, const Rgba& colour) {
+// An activity card: a coloured frame around a scene of the monkey at that activity.
+Drawer card(const Rgba& colour, std::function<void(Canvas&, double w, double h)> scene) {
   return [=](Canvas& c) {
     double w = c.width(), h = c.height();
     c.roundRect(6, 6, w - 12, h - 12, 36);
     c.fill(colour, 6);
+    c.save();
     c.roundRect(22, 22, w - 44, h - 44, 26);
+    c.clip();
+    c.roundRect(0, 0, w, h, 0);
     c.fillVertical(pal::white, colour.lighter(0.55), 22, h - 22);
-    const Pt spots[3] = {{0.42, 0.48}, {0.72, 0.34}, {0.68, 0.7}};
-    const double sizes[3] = {0.55, 0.32, 0.3};
-    for (size_t k = 0; k < icons.size() && k < 3; ++k) {
-      drawIcon(c, icons[k].first, w * spots[k].x, h * spots[k].y, h * sizes[k], icons[k].second);
-    }
+    scene(c, w, h);
+    c.restore();
+    c.roundRect(22, 22, w - 44, h - 44, 26);
+    c.stroke(colour.darker(0.35), 3);
   };
+}
+
+// Care: the monkey's head in soap foam, with bubbles, a sponge and shampoo.
+void careScene(Canvas& c, double w, double h) {
+  monkeyHead(c, w * 0.4, h * 0.6, 64, true);
+  for (auto [x, y, r] : {std::array<double, 3>{-44, -58, 18},
+                         {-20, -70, 22},
+                         {10, -72, 20},
+                         {34, -60, 17},
+                         {-2, -56, 16}}) {
+    c.circle(w * 0.4 + x, h * 0.6 + y, r);
+    c.fill(pal::white, 3, pal::sky.darker(0.3));
+  }
+  drawIcon(c, Icon::Bubble, w * 0.2, h * 0.26, 44);
+  drawIcon(c, Icon::Bubble, w * 0.68, h * 0.2, 32);
+  drawIcon(c, Icon::Bubble, w * 0.14, h * 0.8, 28);
+  drawIcon(c, Icon::Shampoo, w * 0.78, h * 0.42, 78, pal::red);
+  drawIcon(c, Icon::Sponge, w * 0.74, h * 0.76, 84, pal::red, -15);
+}
+
+// Doctor: the monkey with a thermometer in his mouth and a plaster, and a stethoscope.
+void doctorScene(Canvas& c, double w, double h) {
+  monkeyHead(c, w * 0.38, h * 0.56, 66, false);
+  c.save();
+  cairo_translate(c.cr(), w * 0.38 - 26, h * 0.56 - 42);
+  cairo_rotate(c.cr(), -0.6);
+  c.roundRect(-22, -8, 44, 16, 7);
+  c.fill(pal::skinShade.lighter(0.2), 3);
+  c.roundRect(-8, -8, 16, 16, 3);
+  c.fill(pal::white.withAlpha(0.7));
+  c.restore();
+  drawIcon(c, Icon::Thermometer, w * 0.38 + 40, h * 0.56 + 40, 62, pal::red, -50);
+  drawIcon(c, Icon::Stethoscope, w * 0.76, h * 0.64, 108, pal::red);
+  drawIcon(c, Icon::Heart, w * 0.78, h * 0.24, 46, pal::red);
+}
+
+// Dress-up: the monkey in a cap and bow, beside a dress.
+void dressUpScene(Canvas& c, double w, double h) {
+  monkeyHead(c, w * 0.36, h * 0.6, 62, true);
+  drawIcon(c, Icon::Cap, w * 0.36, h * 0.6 - 62, 104, pal::blue);
+  drawIcon(c, Icon::Ribbon, w * 0.36, h * 0.6 + 76, 54, pal::pink);
+  drawIcon(c, Icon::Dress, w * 0.76, h * 0.6, 112, pal::purple);
+  drawIcon(c, Icon::Star, w * 0.8, h * 0.2, 36);
 }
 
 Drawer coinPrice(int price) {
@@ -191,21 +240,11 @@ std::vector<Picture> panelPictures() {
                  "coin pill and play button; wide enough for the 40-point play caption"});
   out.push_back({"Coin2.png", 50, 50, icon(Icon::Coin, pal::gold, 0.96), ""});
   out.push_back({"shop2_Close_button.png", 70, 70, iconButton(pal::red, true, Icon::Close), ""});
+  out.push_back({"care_view.png", 320, 290, card(pal::sky, careScene),
+                 "activity cards at rest (255, 620), (599, 620), (414, 305): at most ~330 x 300"});
   out.push_back(
-      {"care_view.png", 320, 290,
-       card({{Icon::Sponge, pal::red}, {Icon::Bubble, pal::red}, {Icon::Shampoo, pal::red}},
-            pal::sky),
-       "activity cards at rest (255, 620), (599, 620), (414, 305): at most ~330 x 300"});
-  out.push_back(
-      {"doctor.png", 320, 290,
-       card({{Icon::Stethoscope, pal::red}, {Icon::Heart, pal::red}, {Icon::Syringe, pal::red}},
-            pal::red.lighter(0.3)),
-       "activity card"});
-  out.push_back(
-      {"dressUp.png", 320, 290,
-       card({{Icon::Dress, pal::purple}, {Icon::Cap, pal::blue}, {Icon::Ribbon, pal::pink}},
-            pal::pink),
-       "activity card"});
+      {"doctor.png", 320, 290, card(pal::red.lighter(0.3), doctorScene), "activity card"});
+  out.push_back({"dressUp.png", 320, 290, card(pal::pink, dressUpScene), "activity card"});
   return out;
 }
 

@@ -662,10 +662,28 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double size, const Rgb
       c.circle(34, 28, 12);
       c.fill(pal::white, 3);
       break;
-    case Icon::Cloud:
-      c.blob({{-40, 14}, {-34, -6}, {-16, -10}, {-6, -28}, {18, -24}, {26, -6}, {42, 0}, {40, 18}});
-      c.fill(pal::white, L, pal::sky.darker(0.3));
+    case Icon::Cloud: {
+      // Round puffs on a flat base: the outline is each puff drawn a little larger underneath,
+      // so only the cloud's outer edge shows it.
+      struct Puff {
+        double x, y, r;
+      };
+      const Puff puffs[] = {{-28, 8, 16}, {-10, -6, 22}, {14, -12, 20}, {30, 4, 15}};
+      const Rgba edge = pal::sky.darker(0.3);
+      for (int pass = 0; pass < 2; ++pass) {
+        double grow = pass ? 0 : L / 2;
+        const Rgba& col = pass ? pal::white : edge;
+        for (const Puff& p : puffs) {
+          c.circle(p.x, p.y, p.r + grow);
+          c.fill(col);
+        }
+        c.roundRect(-40 - grow, 2 - grow, 82 + 2 * grow, 20 + 2 * grow, 10 + grow);
+        c.fill(col);
+      }
+      c.ellipse(-8, -12, 9, 5, -20);
+      c.fill(pal::sky.lighter(0.7).withAlpha(0.6));
       break;
+    }
     case Icon::Bone:
       c.roundRect(-30, -8, 60, 16, 6);
       c.fill(pal::white, L);
