@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -17,6 +18,8 @@ using packfiles::endsWith;
 class PackContents : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // Decoding needs an open mixer, not a sound card: fall back to the silent driver.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     audioOpen_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
   }
   static void TearDownTestSuite() {
