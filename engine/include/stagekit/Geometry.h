@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
 
 namespace stagekit {
 
@@ -121,6 +122,12 @@ struct AffineTransform {
   static const AffineTransform IDENTITY;
 };
 inline constexpr AffineTransform AffineTransform::IDENTITY{};
+
+// Reads a point written as property lists write one, "{x,y}" (spaces allowed around the
+// numbers, e.g. "{64,-32}", "{ 0.5 , 0.5 }"). Anything else (missing braces or comma, a part
+// that is not a whole number, text after the closing brace) gives (0, 0) and, when `ok` is
+// given, false in it.
+Vec2 pointFromString(std::string_view text, bool* ok = nullptr);
 
 inline constexpr float kPi = 3.14159265358979323846f;
 inline float degreesToRadians(float degrees) {

@@ -13,6 +13,7 @@ namespace stagekit {
 class Acceleration;
 class Event;
 class EventListenerAcceleration;
+class EventListenerTouchOneByOne;
 
 class Layer : public Node {
  public:
@@ -27,6 +28,12 @@ class Layer : public Node {
     (void)acceleration, (void)event;
   }
 
+  // The layer's own touch input. A layer handles no touches of its own (screens bind their own
+  // listeners, menus theirs), so while on it claims nothing and every touch goes on to the
+  // listeners behind; the switch exists so screens can turn it on and off as they are built.
+  virtual void setTouchEnabled(bool enabled);
+  bool isTouchEnabled() const { return touchListener_ != nullptr; }
+
  public:
   Layer();
 
@@ -35,6 +42,7 @@ class Layer : public Node {
 
  private:
   EventListenerAcceleration* accelerometerListener_ = nullptr;
+  EventListenerTouchOneByOne* touchListener_ = nullptr;
 };
 
 // A layer filled with one colour; a fully transparent colour draws nothing. The colour's alpha

@@ -224,6 +224,11 @@ class Node : public Ref {
   // --- Drawing -------------------------------------------------------------------------------
   // Draws the subtree: children of negative z, then this node's content, then the rest.
   virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+  // Draws the subtree now through the director's renderer, in the node's parent's space: the
+  // node's own position, scale and rotation apply, its ancestors' do not (the parent is taken
+  // to stand at the origin). This is how nodes are drawn into a render texture between its
+  // begin() and end(), whether or not they hang in the scene; nothing without a director.
+  void visit();
   // Emits this node's own content in world design coordinates (nothing for a plain node).
   virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     (void)renderer, (void)nodeToWorld;

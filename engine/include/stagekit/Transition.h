@@ -49,6 +49,7 @@ class TransitionFade : public TransitionScene {
 
   // Opacity of the colour over the scene now (0..255).
   uint8_t getCoverOpacity() const { return coverOpacity_; }
+  using Node::visit;
   void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
  public:

@@ -20,6 +20,7 @@
 #include "stagekit/Animation.h"
 #include "stagekit/Node.h"
 #include "stagekit/Sprite.h"
+#include "stagekit/SpriteBatchNode.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Transition.h"

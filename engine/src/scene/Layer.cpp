@@ -23,6 +23,10 @@ Layer::~Layer() {
     if (EventDispatcher* e = getEventDispatcher()) e->removeEventListener(accelerometerListener_);
     accelerometerListener_->release();
   }
+  if (touchListener_) {
+    if (EventDispatcher* e = getEventDispatcher()) e->removeEventListener(touchListener_);
+    touchListener_->release();
+  }
 }
 
 Layer* Layer::create() {
@@ -46,6 +50,21 @@ void Layer::setAccelerometerEnabled(bool enabled) {
     dispatcher->removeEventListener(accelerometerListener_);
     accelerometerListener_->release();
     accelerometerListener_ = nullptr;
+  }
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+  EventDispatcher* dispatcher = getEventDispatcher();
+  if (enabled == (touchListener_ != nullptr) || !dispatcher) return;
+  if (enabled) {
+    touchListener_ = EventListenerTouchOneByOne::create();
+    touchListener_->onTouchBegan = [](Touch*, Event*) { return false; };
+    touchListener_->retain();
+    dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
+  } else {
+    dispatcher->removeEventListener(touchListener_);
+    touchListener_->release();
+    touchListener_ = nullptr;
   }
 }
 

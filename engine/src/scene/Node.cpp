@@ -437,4 +437,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   for (; i < drawOrder_.size(); ++i) drawOrder_[i]->visit(renderer, toWorld);
 }
 
+void Node::visit() {
+  Director* director = Director::getInstance();
+  Renderer* renderer = director ? director->getRenderer() : nullptr;
+  if (renderer) visit(*renderer, AffineTransform::IDENTITY);
+}
+
 }  // namespace stagekit
