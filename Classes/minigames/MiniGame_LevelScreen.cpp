@@ -27,18 +27,18 @@ bool MiniGame_LevelScreen::init() {
 
   auto onTap = [this](Ref* sender) { Menu(sender); };
   for (std::size_t i = 0; i < L::kButtons.size(); ++i) {
-    const L::Button& spec = L::kButtons[i];
-    MenuItemImage* button = MenuItemImage::create(spec.picture, spec.picture, onTap);
-    if (spec.tag == L::kCloseTag) {
+    const L::Button& item = L::kButtons[i];
+    MenuItemImage* button = MenuItemImage::create(item.picture, item.picture, onTap);
+    if (item.tag == L::kCloseTag) {
       button->setScale(1.0f, M * BtnScaleY);
     } else {
       button->setScale(SX, SY);
     }
-    if (spec.tag != L::kNoTag) button->setTag(spec.tag);
+    if (item.tag != L::kNoTag) button->setTag(item.tag);
     button->setPosition(Vec2::ZERO);
     stagekit::Menu* menu = stagekit::Menu::createWithItem(button);
-    menu->setPosition(spec.centred ? Vec2(windowSize.width / 2, windowSize.height / 2)
-                                   : Vec2(spec.position.x * SX, spec.position.y * SY));
+    menu->setPosition(item.centred ? Vec2(windowSize.width / 2, windowSize.height / 2)
+                                   : Vec2(item.position.x * SX, item.position.y * SY));
     addChild(menu);
     buttons[i] = button;
     menus[i] = menu;

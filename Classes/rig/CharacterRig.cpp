@@ -84,19 +84,19 @@ void CharacterRig::Character_Create() {
     rigRoot->addChild(rope, layout::kRopeZ);
   }
 
-  for (const rig::PartSpec& spec : rig::partTable()) {
-    Sprite* part = Sprite::create(rig::partPicture(kind_, spec));
-    part->setAnchorPoint(spec.anchor);
-    if (spec.scale == rig::PartScale::PerAxisOnDressUp && kind_ == RigOwner::DressUp) {
+  for (const rig::PartSpec& entry : rig::partTable()) {
+    Sprite* part = Sprite::create(rig::partPicture(kind_, entry));
+    part->setAnchorPoint(entry.anchor);
+    if (entry.scale == rig::PartScale::PerAxisOnDressUp && kind_ == RigOwner::DressUp) {
       part->setScale(f_.sx, f_.sy);
     } else {
       part->setScale(f_.s);
     }
-    LayerColor* parent = spec.parent == RigContainer::Root   ? rigRoot
-                         : spec.parent == RigContainer::Head ? headLayer
-                                                             : faceLayer;
-    parent->addChild(part, spec.z);
-    this->*spec.handle = part;
+    LayerColor* parent = entry.parent == RigContainer::Root   ? rigRoot
+                         : entry.parent == RigContainer::Head ? headLayer
+                                                              : faceLayer;
+    parent->addChild(part, entry.z);
+    this->*entry.handle = part;
   }
 
   if (kind_ == RigOwner::Doctor || kind_ == RigOwner::DressUp) makeToeNails();
@@ -109,9 +109,9 @@ void CharacterRig::Character_Position() {
     SK_LOGE(kTag, "Character_Position before Character_Create");
     return;
   }
-  for (const rig::PartSpec& spec : rig::partTable()) {
-    const Vec2 at = rig::restLayout(kind_, spec);
-    (this->*spec.handle)->setPosition(f_.point(at.x, at.y));
+  for (const rig::PartSpec& entry : rig::partTable()) {
+    const Vec2 at = rig::restLayout(kind_, entry);
+    (this->*entry.handle)->setPosition(f_.point(at.x, at.y));
   }
   for (const rig::RestEntry& entry : rig::restEntryTable()) {
     restPositions[entry.index] = (this->*entry.handle)->getPosition();
