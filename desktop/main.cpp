@@ -4,16 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
+#include "core/Natives.h"
 #include "shell/CommandLine.h"
 #include "shell/DesktopShell.h"
 #include "stagekit/Log.h"
-
-#ifdef SK_HAVE_GAME
-#include "AppDelegate.h"
-#include "core/Natives.h"
-#else
-#include "demo/DemoApplication.h"
-#endif
 
 int main(int argc, char** argv) {
   std::string program = argc > 0 ? argv[0] : "desktop";
@@ -30,14 +25,10 @@ int main(int argc, char** argv) {
   }
 
   desktop::NativeTable natives;
-#ifdef SK_HAVE_GAME
   natives.setFallback(runNativeFromCommandLine);
   // The same start line the phone's library load writes, so both starts read alike in the log.
   SK_LOGD("main", "JNI_OnLoad: creating the application object");
   AppDelegate app;
-#else
-  desktop::DemoApplication app;
-#endif
   desktop::DesktopShell shell(std::move(parsed.options), std::move(natives));
   return shell.run(app);
 }
