@@ -109,16 +109,21 @@ static void setColour(cairo_t* cr, const Rgba& c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
+// Fills the current path with the current source, then outlines it (width 0 = none).
+static void fillAndOutline(cairo_t* cr, double outlineWidth, const Rgba& outline) {
+  if (outlineWidth > 0) {
+    cairo_fill_preserve(cr);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_stroke(cr);
+  } else {
+    cairo_fill(cr);
+  }
+}
+
 void Canvas::fill(const Rgba& c, double outlineWidth, const Rgba& outline) {
   setColour(cr_, c);
-  if (outlineWidth > 0) {
-    cairo_fill_preserve(cr_);
-    setColour(cr_, outline);
-    cairo_set_line_width(cr_, outlineWidth);
-    cairo_stroke(cr_);
-  } else {
-    cairo_fill(cr_);
-  }
+  fillAndOutline(cr_, outlineWidth, outline);
 }
 
 void Canvas::fillVertical(const Rgba& top, const Rgba& bottom, double y0, double y1,
@@ -127,14 +132,7 @@ void Canvas::fillVertical(const Rgba& top, const Rgba& bottom, double y0, double
   cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
   cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
   cairo_set_source(cr_, g);
-  if (outlineWidth > 0) {
-    cairo_fill_preserve(cr_);
-    setColour(cr_, outline);
-    cairo_set_line_width(cr_, outlineWidth);
-    cairo_stroke(cr_);
-  } else {
-    cairo_fill(cr_);
-  }
+  fillAndOutline(cr_, outlineWidth, outline);
   cairo_pattern_destroy(g);
 }
 
