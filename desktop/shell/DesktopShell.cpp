@@ -143,7 +143,6 @@ class Run {
   std::unique_ptr<stagekit::Director> director_;
   std::unique_ptr<DirectorInputSink> sink_;
 
-  ViewMapping mapping_{576, 768};
   FrameInputQueue queue_;
   VirtualTilt tilt_;
   TouchIds ids_;
@@ -156,7 +155,7 @@ class Run {
 int Run::execute(std::vector<ScriptCommand> script) {
   services_ = std::make_unique<ShellServices>(options_);
   if (!openWindow()) return kExitFailure;
-  mapper_ = std::make_unique<SdlInputMapper>(queue_, tilt_, ids_, mapping_);
+  mapper_ = std::make_unique<SdlInputMapper>(queue_, tilt_, ids_, *director_);
   if (!options_.headless) devices_.openSensors();
 
   SK_LOGI(kTag, "launching (%dx%d%s)", options_.windowWidth, options_.windowHeight,
@@ -171,7 +170,7 @@ int Run::execute(std::vector<ScriptCommand> script) {
                                ? services_->files().getWritablePath()
                                : folderOf(preparePngPath(options_.screenshotPath));
   bool hasScript = !script.empty();
-  ScriptPlayer player(std::move(script), mapping_, ids_);
+  ScriptPlayer player(std::move(script), *director_, ids_);
   ShellScriptEffects effects(tilt_);
   AccelerationClock accelerometer(options_.accelerationRate);
   FramePacer pacer(kFrameSeconds);
@@ -263,11 +262,10 @@ void Run::applyWindowSize() {
   SDL_GetWindowSize(surface_->getWindow(), &width, &height);
   int pixelsWide = surface_->getDrawableWidth(), pixelsHigh = surface_->getDrawableHeight();
   if (width <= 0 || height <= 0 || pixelsWide <= 0 || pixelsHigh <= 0) return;  // minimised
-  mapping_.setViewSize(static_cast<float>(width), static_cast<float>(height));
   renderer_->setSurfaceSize(pixelsWide, pixelsHigh);
-  director_->setFrameSize(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
-  sink_->setPixelScale(static_cast<float>(pixelsWide) / static_cast<float>(width),
-                       static_cast<float>(pixelsHigh) / static_cast<float>(height));
+  // The director's frame is in window units, those of SDL's mouse and touch events, so every
+  // view point the shell queues (and each script touch it makes) maps by the director's rule.
+  director_->setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
 
 bool Run::handleEvent(const SDL_Event& event) {

@@ -27,9 +27,9 @@ stagekit::Vec2 pointAlong(const std::vector<stagekit::Vec2>& points, float fract
   return points.back();
 }
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, const ViewMapping& mapping,
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, const stagekit::Director& director,
                            TouchIds& ids)
-    : commands_(std::move(commands)), mapping_(mapping), ids_(ids) {}
+    : commands_(std::move(commands)), director_(director), ids_(ids) {}
 
 long ScriptPlayer::lastCommandFrame() const {
   return commands_.empty() ? -1 : frameAtTime(commands_.back().time);
@@ -57,7 +57,7 @@ void ScriptPlayer::start(const ScriptCommand& cmd, long frame, InputSink& input,
         frames = std::max(1L, std::lround(cmd.duration * kFramesPerSecond));
       }
       ActiveTouch touch{ids_.acquire(), cmd.points, frame, frames};
-      input.touchBegan(touch.id, mapping_.designToView(touch.points.front()));
+      input.touchBegan(touch.id, director_.convertToUI(touch.points.front()));
       touches_.push_back(std::move(touch));
       break;
     }
@@ -81,9 +81,9 @@ bool ScriptPlayer::advanceTouch(const ActiveTouch& touch, long frame, InputSink&
   bool last = step >= touch.frames;
   if (touch.points.size() > 1) {
     float fraction = last ? 1.0f : static_cast<float>(step) / static_cast<float>(touch.frames);
-    input.touchMoved(touch.id, mapping_.designToView(pointAlong(touch.points, fraction)));
+    input.touchMoved(touch.id, director_.convertToUI(pointAlong(touch.points, fraction)));
   }
-  if (last) input.touchEnded(touch.id, mapping_.designToView(touch.points.back()));
+  if (last) input.touchEnded(touch.id, director_.convertToUI(touch.points.back()));
   return last;
 }
 

@@ -1,6 +1,7 @@
 // Plays a parsed script on the fixed-step frame clock: frame f runs at f / 60 s, and a command
 // at time T starts on the first frame at or after T. Touches are converted from design to view
-// points and queued like the mouse's, so they take the same path into the game:
+// points by the director's own rule and queued like the mouse's, so they take the same path
+// into the game:
 //   tap   began on its frame, ended one frame later at the same point;
 //   drag  began at the first point, then moved once a frame along the points at an even
 //         speed, reaching the last point round(D * 60) frames later (at least one), where it
@@ -15,7 +16,7 @@
 #include "shell/InputSink.h"
 #include "shell/Script.h"
 #include "shell/TouchIds.h"
-#include "shell/ViewMapping.h"
+#include "stagekit/Director.h"
 
 namespace desktop {
 
@@ -38,8 +39,9 @@ class ScriptEffects {
 class ScriptPlayer {
  public:
   // Touch ids come from `ids` (shared with the mouse and fingers); both must outlive the
-  // player, as must `mapping`, whose view size may change between frames.
-  ScriptPlayer(std::vector<ScriptCommand> commands, const ViewMapping& mapping, TouchIds& ids);
+  // player, as must `director`, whose frame (the view) may change size between frames.
+  ScriptPlayer(std::vector<ScriptCommand> commands, const stagekit::Director& director,
+               TouchIds& ids);
 
   // Plays what falls on `frame`; frames are played in increasing order starting at 0.
   void playFrame(long frame, InputSink& input, ScriptEffects& effects);
@@ -62,7 +64,7 @@ class ScriptPlayer {
   bool advanceTouch(const ActiveTouch& touch, long frame, InputSink& input);
 
   std::vector<ScriptCommand> commands_;
-  const ViewMapping& mapping_;
+  const stagekit::Director& director_;
   TouchIds& ids_;
   std::size_t next_ = 0;
   std::vector<ActiveTouch> touches_;

@@ -41,8 +41,8 @@ float clampTilt(float g) {
 }  // namespace
 
 SdlInputMapper::SdlInputMapper(InputSink& input, VirtualTilt& tilt, TouchIds& ids,
-                               const ViewMapping& mapping)
-    : input_(input), tilt_(tilt), ids_(ids), mapping_(mapping) {}
+                               const stagekit::Director& director)
+    : input_(input), tilt_(tilt), ids_(ids), director_(director) {}
 
 SdlInputMapper::Request SdlInputMapper::handle(const SDL_Event& event) {
   switch (event.type) {
@@ -123,7 +123,7 @@ void SdlInputMapper::mouseMotion(const SDL_MouseMotionEvent& e) {
 }
 
 void SdlInputMapper::setRightDragTilt(stagekit::Vec2 view) {
-  float fullTilt = std::max(mapping_.getViewSize().width * kDragFullTilt, 1.0f);
+  float fullTilt = std::max(director_.getFrameSize().width * kDragFullTilt, 1.0f);
   stagekit::Vec2 offset = view - *rightDragFrom_;
   // View y grows downwards; dragging up tilts the top edge down (+y).
   tilt_.hold({clampTilt(offset.x / fullTilt), clampTilt(-offset.y / fullTilt)});
@@ -139,7 +139,7 @@ void SdlInputMapper::key(const SDL_KeyboardEvent& e, bool down) {
 }
 
 void SdlInputMapper::finger(const SDL_TouchFingerEvent& e) {
-  stagekit::Size view = mapping_.getViewSize();
+  stagekit::Size view = director_.getFrameSize();
   stagekit::Vec2 point{e.x * view.width, e.y * view.height};
   auto it = fingers_.find(e.fingerId);
   if (e.type == SDL_FINGERDOWN) {

@@ -19,8 +19,8 @@
 
 #include "shell/InputSink.h"
 #include "shell/TouchIds.h"
-#include "shell/ViewMapping.h"
 #include "shell/VirtualTilt.h"
+#include "stagekit/Director.h"
 
 namespace desktop {
 
@@ -37,8 +37,10 @@ class SdlInputMapper {
   // The right-button drag that gives a full g, as a fraction of the window's width.
   static constexpr float kDragFullTilt = 0.25f;
 
-  // All must outlive the mapper; `mapping` gives the window's size for finger positions.
-  SdlInputMapper(InputSink& input, VirtualTilt& tilt, TouchIds& ids, const ViewMapping& mapping);
+  // All must outlive the mapper; the director's frame is the window's size in the units of
+  // its mouse events, for finger positions and drag tilts.
+  SdlInputMapper(InputSink& input, VirtualTilt& tilt, TouchIds& ids,
+                 const stagekit::Director& director);
 
   // Handles one event; tells whether the shell has something to do besides.
   Request handle(const SDL_Event& event);
@@ -62,7 +64,7 @@ class SdlInputMapper {
   InputSink& input_;
   VirtualTilt& tilt_;
   TouchIds& ids_;
-  const ViewMapping& mapping_;
+  const stagekit::Director& director_;
 
   std::optional<int> mouseTouch_;                // the mouse's touch id while the button is held
   std::map<SDL_FingerID, int> fingers_;          // fingers down and their touch ids

@@ -31,9 +31,11 @@ class RecordingEffects : public ScriptEffects {
 std::map<long, Lines> play(const std::string& script, long frames) {
   ScriptParseResult parsed = parseScript(script, "test");
   EXPECT_TRUE(parsed.ok) << parsed.error;
-  ViewMapping mapping(384, 512);
+  stagekit::Director director;
+  director.setDesignResolutionSize(768, 1024, stagekit::ResolutionPolicy::EXACT_FIT);
+  director.setFrameSize(384, 512);
   TouchIds ids;
-  ScriptPlayer player(parsed.commands, mapping, ids);
+  ScriptPlayer player(parsed.commands, director, ids);
   test::RecordingSink sink;
   RecordingEffects effects(sink.lines);
   std::map<long, Lines> byFrame;

@@ -47,12 +47,15 @@ SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
   return e;
 }
 
+// A 400 x 800 window: the director's frame, which the mapper reads for its size.
 struct MapperFixture : ::testing::Test {
+  MapperFixture() { director.setFrameSize(400, 800); }
+
   test::RecordingSink sink;
   VirtualTilt tilt;
   TouchIds ids;
-  ViewMapping mapping{400, 800};
-  SdlInputMapper mapper{sink, tilt, ids, mapping};
+  stagekit::Director director;
+  SdlInputMapper mapper{sink, tilt, ids, director};
 };
 
 struct KeyCase {
