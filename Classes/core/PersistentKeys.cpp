@@ -2,6 +2,7 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 
 #include "stagekit/Log.h"
 #include "stagekit/UserDefault.h"
@@ -73,8 +74,40 @@ void flush() {
   store().flush();
 }
 
-IntKey RemainingMiniGameToPlay(int miniGameId) {
-  return IntKey(formatted("RemainingMiniGameToPlay_", miniGameId, 1, kMiniGameCount));
+namespace {
+template <class Key>
+const Key& entry(const Key* key) {
+  return *key;
+}
+template <class Key>
+const Key& entry(const Key& key) {
+  return key;
+}
+
+// The key of MiniGameId 1 to N in a table of keys (or of pointers to keys); outside the table,
+// a key without a name, with a log line.
+template <class Key, class Entry, size_t N>
+const Key& byMiniGameId(const std::array<Entry, N>& keys, int miniGameId, const char* what) {
+  static const Key outOfRange{""};
+  if (miniGameId < 1 || miniGameId > static_cast<int>(N)) {
+    SK_LOGE(kTag, "no %s key for mini-game %d", what, miniGameId);
+    return outOfRange;
+  }
+  return entry<Key>(keys[static_cast<size_t>(miniGameId - 1)]);
+}
+// The counters of MiniGameId 1 to N, named once.
+template <size_t... Index>
+std::array<IntKey, sizeof...(Index)> miniGameCounters(std::index_sequence<Index...>) {
+  return {IntKey(
+      formatted("RemainingMiniGameToPlay_", static_cast<int>(Index) + 1, 1, kMiniGameCount))...};
+}
+}  // namespace
+
+// The mini-game badge reads every counter each frame: the keys are made once, not per read.
+const IntKey& RemainingMiniGameToPlay(int miniGameId) {
+  static const std::array<IntKey, kMiniGameCount> keys =
+      miniGameCounters(std::make_index_sequence<kMiniGameCount>());
+  return byMiniGameId<IntKey>(keys, miniGameId, "RemainingMiniGameToPlay");
 }
 
 BoolKey isRewardsOpenToday(int day) {
@@ -85,29 +118,17 @@ BoolKey Tool(int shopToolNumber) {
   return BoolKey(formatted("Tool", shopToolNumber, 1, kToolCount));
 }
 
-namespace {
-template <class Key, size_t N>
-const Key& byMiniGameId(const std::array<const Key*, N>& keys, int miniGameId, const char* what) {
-  static const Key outOfRange{""};
-  if (miniGameId < 1 || miniGameId > static_cast<int>(N)) {
-    SK_LOGE(kTag, "no %s key for mini-game %d", what, miniGameId);
-    return outOfRange;
-  }
-  return *keys[static_cast<size_t>(miniGameId - 1)];
-}
-}  // namespace
-
 const BoolKey& MiniGameHelp(int miniGameId) {
   static const std::array<const BoolKey*, kMiniGameCount> keys = {
       &FallDownHelp, &JumpingpigHelp, &BicycleHelp, &BubbleHelp, &SumOnHelp, &ShootJellyHelp};
-  return byMiniGameId(keys, miniGameId, "help");
+  return byMiniGameId<BoolKey>(keys, miniGameId, "help");
 }
 
 const IntKey& MiniGameHighScore(int miniGameId) {
   static const std::array<const IntKey*, kMiniGameCount> keys = {
       &FallDownHighScore,      &JumpingPig_PlayareaHighScore, &PlayareaHighScore,
       &BubbleShooterHighScore, &SumOn_PlayareaHighScore,      &ShootTheJellyHighScore};
-  return byMiniGameId(keys, miniGameId, "high-score");
+  return byMiniGameId<IntKey>(keys, miniGameId, "high-score");
 }
 
 }  // namespace PersistentKeys

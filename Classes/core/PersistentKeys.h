@@ -39,8 +39,9 @@ inline const BoolKey isGameLaunchFirstTime{"isGameLaunchFirstTime"};
 // int: the coin balance, mirrored by `totalGameCoin`; written after every change.
 inline const IntKey TotalCoinsInGame{"TotalCoinsInGame"};
 // int "RemainingMiniGameToPlay_%d", N = MiniGameId 1 to 6: 0 never opened, 1 opened, 2 counted.
-// The number is written bare (no sign, no leading zero); outside 1 to 6 there is no key.
-IntKey RemainingMiniGameToPlay(int miniGameId);
+// The number is written bare (no sign, no leading zero); outside 1 to 6 there is no key. The
+// six keys are made once and live for the run.
+const IntKey& RemainingMiniGameToPlay(int miniGameId);
 // int: mini-games not yet counted on the badge (6 at the first launch, only falls).
 inline const IntKey RemainingMinigameToPlay{"RemainingMinigameToPlay"};
 // bool "isRewardsOpenToday%d", day of the month 1 to 31: the visit of that day was counted.

@@ -9,7 +9,7 @@
 int MiniGameBadge::countOpenedGames() {
   int counted = 0;
   for (int game = kFirstGame; game <= kLastGame; ++game) {
-    const IntKey counter = PersistentKeys::RemainingMiniGameToPlay(game);
+    const IntKey& counter = PersistentKeys::RemainingMiniGameToPlay(game);
     if (counter.read() != 1) continue;
     counter.writeWithoutFlush(2);
     RemainingMinigameToPlay = RemainingMinigameToPlay > 0 ? RemainingMinigameToPlay - 1 : 0;

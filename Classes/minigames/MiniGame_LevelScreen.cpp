@@ -70,7 +70,7 @@ void MiniGame_LevelScreen::openGame(int miniGameId) {
   if (!miniGameScreen(miniGameId, screen)) return;
   Scene* game = createScreenScene(screen);
   if (!game) return;
-  const IntKey counter = PersistentKeys::RemainingMiniGameToPlay(miniGameId);
+  const IntKey& counter = PersistentKeys::RemainingMiniGameToPlay(miniGameId);
   if (counter.read() == 0) counter.write(1);
   AudioEngine::getInstance()->playEffect(L::kButtonSound);
   Director::getInstance()->pushScene(game);
