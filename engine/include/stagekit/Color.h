@@ -26,6 +26,15 @@ struct Color4B {
   }
 };
 
+// A tint at an opacity as a vertex colour premultiplied by alpha: each channel is
+// tint * opacity / 255 (rounded), alpha is the opacity.
+constexpr Color4B premultipliedTint(Color3B tint, uint8_t opacity) {
+  auto mul = [opacity](uint8_t c) {
+    return static_cast<uint8_t>((static_cast<unsigned>(c) * opacity + 127) / 255);
+  };
+  return {mul(tint.r), mul(tint.g), mul(tint.b), opacity};
+}
+
 struct Color4F {
   float r = 1, g = 1, b = 1, a = 1;
 };

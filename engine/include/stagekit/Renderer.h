@@ -24,6 +24,17 @@ struct Quad {
   QuadVertex bl, br, tl, tr;
 };
 
+// The box (0, 0) to `size` of a node, carried to world by `toWorld`, in one colour; its texture
+// coordinates span the whole picture.
+inline Quad solidQuad(const AffineTransform& toWorld, const Size& size, Color4B color) {
+  Quad q;
+  q.bl = {toWorld.apply(Vec2(0, 0)), Vec2(0, 1), color};
+  q.br = {toWorld.apply(Vec2(size.width, 0)), Vec2(1, 1), color};
+  q.tl = {toWorld.apply(Vec2(0, size.height)), Vec2(0, 0), color};
+  q.tr = {toWorld.apply(Vec2(size.width, size.height)), Vec2(1, 0), color};
+  return q;
+}
+
 class Renderer {
  public:
   virtual ~Renderer() = default;

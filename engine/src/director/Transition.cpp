@@ -78,17 +78,8 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToWo
   Scene* shown = firstHalf ? getOutScene() : getInScene();
   if (shown) shown->visit(renderer, parentToWorld);
   if (coverOpacity_ == 0) return;
-  const Size s = getContentSize();
-  const uint8_t a = coverOpacity_;
-  auto mul = [a](uint8_t v) {
-    return static_cast<uint8_t>((static_cast<unsigned>(v) * a + 127) / 255);
-  };
-  const Color4B c{mul(color_.r), mul(color_.g), mul(color_.b), a};
-  Quad q;
-  q.bl = {parentToWorld.apply(Vec2(0, 0)), Vec2(0, 1), c};
-  q.br = {parentToWorld.apply(Vec2(s.width, 0)), Vec2(1, 1), c};
-  q.tl = {parentToWorld.apply(Vec2(0, s.height)), Vec2(0, 0), c};
-  q.tr = {parentToWorld.apply(Vec2(s.width, s.height)), Vec2(1, 0), c};
+  const Quad q =
+      solidQuad(parentToWorld, getContentSize(), premultipliedTint(color_, coverOpacity_));
   renderer.drawQuads(nullptr, &q, 1, BlendFunc::ALPHA_PREMULTIPLIED);
 }
 

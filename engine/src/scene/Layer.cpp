@@ -116,19 +116,8 @@ Color4B LayerColor::getFillColor() const {
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& toWorld) {
-  const uint8_t a = getOpacity();
-  if (a == 0) return;  // a fully transparent fill draws nothing
-  const Size s = getContentSize();
-  const Color3B c = getColor();
-  auto mul = [a](uint8_t v) {
-    return static_cast<uint8_t>((static_cast<unsigned>(v) * a + 127) / 255);
-  };
-  const Color4B color{mul(c.r), mul(c.g), mul(c.b), a};
-  Quad q;
-  q.bl = {toWorld.apply(Vec2(0, 0)), Vec2(0, 1), color};
-  q.br = {toWorld.apply(Vec2(s.width, 0)), Vec2(1, 1), color};
-  q.tl = {toWorld.apply(Vec2(0, s.height)), Vec2(0, 0), color};
-  q.tr = {toWorld.apply(Vec2(s.width, s.height)), Vec2(1, 0), color};
+  if (getOpacity() == 0) return;  // a fully transparent fill draws nothing
+  const Quad q = solidQuad(toWorld, getContentSize(), premultipliedTint(getColor(), getOpacity()));
   renderer.drawQuads(nullptr, &q, 1, blend_);
 }
 

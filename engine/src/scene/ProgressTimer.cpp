@@ -135,7 +135,7 @@ void ProgressTimer::drawRadial(Renderer& renderer, const AffineTransform& nodeTo
                 (tr.getMinY() + (1.0f - fy) * tr.size.height) / tex.height);
     return v;
   };
-  const Quad colourSource = sprite_->makeQuad(nodeToWorld, Rect(0, 0, 1, 1), Rect(0, 0, 1, 1));
+  const Color4B colour = premultipliedTint(sprite_->getColor(), sprite_->getOpacity());
   for (int i = 0; i < steps; ++i) {
     const float a0 = sweep * static_cast<float>(i) / static_cast<float>(steps);
     const float a1 = sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
@@ -144,7 +144,7 @@ void ProgressTimer::drawRadial(Renderer& renderer, const AffineTransform& nodeTo
     q.br = vertex(centre);
     q.tl = vertex(edgePoint(a0));
     q.tr = vertex(edgePoint(a1));
-    q.bl.color = q.br.color = q.tl.color = q.tr.color = colourSource.bl.color;
+    q.bl.color = q.br.color = q.tl.color = q.tr.color = colour;
     renderer.drawQuads(texture, &q, 1, sprite_->getBlendFunc());
   }
 }

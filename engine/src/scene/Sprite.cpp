@@ -16,13 +16,6 @@ RefPtr<Texture> loadPicture(const std::string& nameOrPath) {
   }
   return source->getTexture(nameOrPath);
 }
-
-Color4B premultiplied(const Color3B& tint, uint8_t opacity) {
-  auto mul = [opacity](uint8_t c) {
-    return static_cast<uint8_t>((static_cast<unsigned>(c) * opacity + 127) / 255);
-  };
-  return {mul(tint.r), mul(tint.g), mul(tint.b), opacity};
-}
 }  // namespace
 
 Sprite::Sprite() {
@@ -96,7 +89,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 Quad Sprite::makeQuad(const AffineTransform& toWorld, const Rect& local, const Rect& uv) const {
-  const Color4B color = premultiplied(getColor(), getOpacity());
+  const Color4B color = premultipliedTint(getColor(), getOpacity());
   float u0 = uv.getMinX(), u1 = uv.getMaxX();
   float vTop = uv.getMinY(), vBottom = uv.getMaxY();  // v grows down the picture
   if (flippedX_) std::swap(u0, u1);
