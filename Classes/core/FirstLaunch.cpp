@@ -6,13 +6,14 @@
 
 namespace {
 constexpr const char* kTag = "FirstLaunch";
-constexpr int kMiniGameCount = 6;
 }  // namespace
 
 void writeFirstLaunchValues(const stagekit::LocalDateTime& today) {
   PersistentKeys::TotalCoinsInGame.write(0);
-  for (int n = 1; n <= kMiniGameCount; ++n) PersistentKeys::RemainingMiniGameToPlay(n).write(0);
-  PersistentKeys::RemainingMinigameToPlay.writeWithoutFlush(kMiniGameCount);
+  for (int n = 1; n <= PersistentKeys::kMiniGameCount; ++n) {
+    PersistentKeys::RemainingMiniGameToPlay(n).write(0);
+  }
+  PersistentKeys::RemainingMinigameToPlay.writeWithoutFlush(PersistentKeys::kMiniGameCount);
   PersistentKeys::flush();
 
   const auto days = fiveDayWindow(today.day, today.month, today.year);

@@ -8,8 +8,9 @@
 #include "stagekit/UserDefault.h"
 
 namespace {
+using PersistentKeys::kMiniGameCount;
+
 constexpr const char* kTag = "PersistentKeys";
-constexpr int kMiniGameCount = 6;
 constexpr int kLastDayOfMonth = 31;
 constexpr int kToolCount = 12;
 

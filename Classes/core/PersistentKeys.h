@@ -34,6 +34,9 @@ namespace PersistentKeys {
 // Flushes the store.
 void flush();
 
+// Mini-games are numbered 1 to kMiniGameCount (MiniGameId); the numbered keys follow it.
+inline constexpr int kMiniGameCount = 6;
+
 // bool: the first-launch values have been written (true means the first launch is over).
 inline const BoolKey isGameLaunchFirstTime{"isGameLaunchFirstTime"};
 // int: the coin balance, mirrored by `totalGameCoin`; written after every change.

@@ -6,6 +6,8 @@
 // 0), stored with one flush. The activity picker and the activity screens share this code.
 #pragma once
 
+#include "core/PersistentKeys.h"
+
 namespace stagekit {
 class Label;
 class Node;
@@ -15,7 +17,7 @@ class MiniGameBadge {
  public:
   // Lowest and highest MiniGameId.
   static constexpr int kFirstGame = 1;
-  static constexpr int kLastGame = 6;
+  static constexpr int kLastGame = PersistentKeys::kMiniGameCount;
 
   // Counts the games opened since the last count, in ascending MiniGameId: each counter at 1
   // is set to 2 and the count lowered by 1 (not below 0); the new count is stored in

@@ -59,7 +59,7 @@ void MiniGame_LevelScreen::Menu(Ref* sender) {
   const int tag = button->getTag();
   if (tag == L::kCloseTag) {
     close();
-  } else if (tag >= L::kFirstGameTag && tag < L::kFirstGameTag + 6) {
+  } else if (tag >= L::kFirstGameTag && tag < L::kFirstGameTag + PersistentKeys::kMiniGameCount) {
     openGame(tag - L::kFirstGameTag + 1);
   }
 }
