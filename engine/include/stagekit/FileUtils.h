@@ -36,6 +36,12 @@ class FileUtils {
   virtual std::string fullPathForFilename(const std::string& name) const;
   // True when the name resolves to a readable regular file.
   bool isFileExist(const std::string& name) const;
+  // The path of `name` in the first of `folders` (with or without a trailing '/') holding it
+  // as a readable regular file; an absolute name is taken as it is; "" when not found. The
+  // rule fullPathForFilename applies to the search folders, for callers with folders of their
+  // own.
+  static std::string findInFolders(const std::string& name,
+                                   const std::vector<std::string>& folders);
 
   // The writable folder, with a trailing '/', created when missing.
   virtual std::string getWritablePath() const;

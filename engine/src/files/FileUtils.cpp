@@ -79,24 +79,27 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
   resolved_.clear();
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
+std::string FileUtils::findInFolders(const std::string& name,
+                                     const std::vector<std::string>& folders) {
   if (name.empty()) return {};
   if (name.front() == '/') return isReadableFile(name) ? name : std::string();
+  for (const std::string& folder : folders) {
+    std::string path = withTrailingSlash(folder) + name;
+    if (isReadableFile(path)) return path;
+  }
+  return {};
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  if (name.empty() || name.front() == '/') return findInFolders(name, {});
 
   auto cached = resolved_.find(name);
   if (cached != resolved_.end()) return cached->second;
 
-  auto tryPath = [&](const std::string& path) {
-    if (!isReadableFile(path)) return false;
-    resolved_.emplace(name, path);
-    return true;
-  };
-  if (searchPaths_.empty()) return tryPath(name) ? name : std::string();
-  for (const std::string& folder : searchPaths_) {
-    std::string path = folder + name;
-    if (tryPath(path)) return path;
-  }
-  return {};
+  std::string path = searchPaths_.empty() ? (isReadableFile(name) ? name : std::string())
+                                          : findInFolders(name, searchPaths_);
+  if (!path.empty()) resolved_.emplace(name, path);
+  return path;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {

@@ -1,23 +1,13 @@
 #include "ResourcePath.h"
 
 #include <SDL2/SDL.h>
-#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "stagekit/FileUtils.h"
 
 namespace stagekit::detail {
-
-namespace {
-bool isRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string withSlash(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-}  // namespace
 
 const std::vector<std::string>& defaultResourceFolders() {
   static const std::vector<std::string> folders = [] {
@@ -35,13 +25,13 @@ const std::vector<std::string>& defaultResourceFolders() {
 std::string resolveResource(const std::string& name, const std::vector<std::string>& folders) {
   if (name.empty()) return {};
   std::string found = FileUtils::getInstance()->fullPathForFilename(name);
-  if (!found.empty()) return found;
-  if (name.front() == '/') return isRegularFile(name) ? name : std::string();
-  for (const std::string& folder : folders.empty() ? defaultResourceFolders() : folders) {
-    std::string path = withSlash(folder) + name;
-    if (isRegularFile(path)) return path;
+  if (found.empty() && name.front() != '/') {
+    found = FileUtils::findInFolders(name, folders.empty() ? defaultResourceFolders() : folders);
   }
-  return {};
+  if (found.empty() || found.front() == '/') return found;
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(found, error);
+  return error ? found : absolute.string();
 }
 
 std::string folderOf(const std::string& path) {

@@ -10,8 +10,9 @@ namespace stagekit::detail {
 // and under the current folder.
 const std::vector<std::string>& defaultResourceFolders();
 
-// The full path of a resource: as FileUtils resolves it, else the first of `folders` (or the
-// default folders when empty) holding it; "" when not found.
+// The absolute path of a resource: as FileUtils resolves it, else the first of `folders` (or
+// the default folders when empty) holding it; "" when not found. Absolute, so the path can be
+// handed to FileUtils again (to read it) whatever its search folders are.
 std::string resolveResource(const std::string& name, const std::vector<std::string>& folders = {});
 
 // The folder part of a path including its trailing '/', or "" for a bare name.
