@@ -45,9 +45,6 @@ class EventDispatcher {
   // Pauses / resumes the listeners bound to the node now (what pause()/resume() do).
   void pauseEventListenersForTarget(Node* node);
   void resumeEventListenersForTarget(Node* node);
-  // Whether dispatching happens at all (the director turns it off during a fade).
-  void setEnabled(bool enabled) { enabled_ = enabled; }
-  bool isEnabled() const { return enabled_; }
 
   // Dispatches one touch phase for a finger, location in design points (view: window pixels).
   void dispatchTouchBegan(int id, const Vec2& location, const Vec2& view);
@@ -85,7 +82,6 @@ class EventDispatcher {
   std::vector<Node*> drawOrder_;
   unsigned long nextOrder_ = 1;
   int dispatchDepth_ = 0;
-  bool enabled_ = true;
 };
 
 }  // namespace stagekit

@@ -135,7 +135,6 @@ EventDispatcher::ActiveTouch* EventDispatcher::findTouch(int id) {
 }
 
 void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec2& view) {
-  if (!enabled_) return;
   if (findTouch(id)) dispatchTouchCancelled(id, location, view);  // a finger cannot begin twice
   RefPtr<Touch> touch(Touch::create(id, location));
   touch->setLocationInView(view);
@@ -201,11 +200,11 @@ void EventDispatcher::deliver(EventTouch::EventCode code, int id, const Vec2& lo
 }
 
 void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location, const Vec2& view) {
-  if (enabled_) deliver(EventTouch::EventCode::MOVED, id, location, view);
+  deliver(EventTouch::EventCode::MOVED, id, location, view);
 }
 
 void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location, const Vec2& view) {
-  if (enabled_) deliver(EventTouch::EventCode::ENDED, id, location, view);
+  deliver(EventTouch::EventCode::ENDED, id, location, view);
 }
 
 void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location, const Vec2& view) {
@@ -221,7 +220,6 @@ void EventDispatcher::cancelAllTouches() {
 }
 
 void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
-  if (!enabled_) return;
   EventKeyboard event(code, pressed);
   ++dispatchDepth_;
   for (auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
@@ -239,7 +237,6 @@ void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
 }
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
-  if (!enabled_) return;
   EventAcceleration event(acceleration);
   ++dispatchDepth_;
   for (auto& listener : orderedListeners(EventListener::Type::ACCELERATION)) {
