@@ -1,7 +1,7 @@
 #include "stagekit/Capture.h"
 
+#include "ResourcePath.h"
 #include "stagekit/Director.h"
-#include "stagekit/FileUtils.h"
 #include "stagekit/Log.h"
 #include "stagekit/RenderTexture.h"
 #include "stagekit/Scene.h"
@@ -40,9 +40,7 @@ RefPtr<Image> captureScene(const std::vector<Node*>& hidden) {
 bool captureSceneToFile(const std::string& fileName, const std::vector<Node*>& hidden) {
   RefPtr<Image> image = captureScene(hidden);
   if (!image) return false;
-  std::string path = !fileName.empty() && fileName.front() == '/'
-                         ? fileName
-                         : FileUtils::getInstance()->getWritablePath() + fileName;
+  std::string path = detail::savePathFor(fileName);
   return image->saveToFile(path);
 }
 

@@ -3,8 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include "ResourcePath.h"
 #include "stagekit/Director.h"
-#include "stagekit/FileUtils.h"
 #include "stagekit/GLRenderer.h"
 #include "stagekit/GLSurface.h"
 #include "stagekit/Log.h"
@@ -122,9 +122,7 @@ RefPtr<Image> RenderTexture::newImage() {
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName) {
-  std::string path = !fileName.empty() && fileName.front() == '/'
-                         ? fileName
-                         : FileUtils::getInstance()->getWritablePath() + fileName;
+  std::string path = detail::savePathFor(fileName);
   RefPtr<Image> image = newImage();
   return image && image->saveToFile(path);
 }

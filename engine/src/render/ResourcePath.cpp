@@ -34,6 +34,11 @@ std::string resolveResource(const std::string& name, const std::vector<std::stri
   return error ? found : absolute.string();
 }
 
+std::string savePathFor(const std::string& fileName) {
+  if (!fileName.empty() && fileName.front() == '/') return fileName;
+  return FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
 std::string folderOf(const std::string& path) {
   auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

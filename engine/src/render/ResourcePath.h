@@ -1,4 +1,5 @@
-// Name-to-file resolution shared by textures, fonts and particle descriptions (internal).
+// Name-to-file resolution shared by textures, fonts and particle descriptions, and where saved
+// pictures go (internal).
 #pragma once
 
 #include <string>
@@ -14,6 +15,10 @@ const std::vector<std::string>& defaultResourceFolders();
 // the default folders when empty) holding it; "" when not found. Absolute, so the path can be
 // handed to FileUtils again (to read it) whatever its search folders are.
 std::string resolveResource(const std::string& name, const std::vector<std::string>& folders = {});
+
+// Where a picture saved under `fileName` goes: an absolute name as it is, else the name in
+// the writable folder.
+std::string savePathFor(const std::string& fileName);
 
 // The folder part of a path including its trailing '/', or "" for a bare name.
 std::string folderOf(const std::string& path);
