@@ -1,9 +1,7 @@
 #include "stagekit/BitmapFont.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "../render/ResourcePath.h"
+#include "stagekit/FileUtils.h"
 #include "stagekit/Log.h"
 #include "stagekit/TextureCache.h"
 
@@ -19,16 +17,15 @@ bool BitmapFont::init(const std::string& fntName) {
     SK_LOGE("BitmapFont", "bitmap font \"%s\" not found", fntName.c_str());
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string error;
-  if (!in.good() && !in.eof()) error = "cannot be read";
-  if (error.empty() && !parseBitmapFont(text, data_, error)) {
-    SK_LOGE("BitmapFont", "bitmap font \"%s\" is malformed: %s", fntName.c_str(), error.c_str());
+  bool read = false;
+  std::string text = FileUtils::getInstance()->getStringFromFile(path, &read);
+  if (!read) {
+    SK_LOGE("BitmapFont", "bitmap font \"%s\" cannot be read", fntName.c_str());
     return false;
   }
-  if (!error.empty()) {
-    SK_LOGE("BitmapFont", "bitmap font \"%s\" %s", fntName.c_str(), error.c_str());
+  std::string error;
+  if (!parseBitmapFont(text, data_, error)) {
+    SK_LOGE("BitmapFont", "bitmap font \"%s\" is malformed: %s", fntName.c_str(), error.c_str());
     return false;
   }
   // Pages sit beside the .fnt; the texture cache shares them (and stands in for a missing one).
