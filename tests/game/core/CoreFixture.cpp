@@ -54,18 +54,8 @@ std::vector<std::string> RecordingStore::writesOf(const std::string& key) const 
   return lines;
 }
 
-stagekit::RefPtr<stagekit::Texture> SizedTextureSource::getTexture(const std::string& name) {
-  stagekit::Texture* texture =
-      stagekit::Texture::createEmpty(name, stagekit::Size(40, 30), name == "missing.png");
-  return stagekit::RefPtr<stagekit::Texture>(texture);
-}
-
-CoreTest::CoreTest()
-    : previousBridge_(stagekit::HostBridge::getInstance()),
-      previousSink_(stagekit::setLogSink(
-          [this](stagekit::LogLevel, std::string_view tag, std::string_view message) {
-            logLines.push_back(std::string(tag) + ": " + std::string(message));
-          })) {
+CoreTest::CoreTest() : previousBridge_(stagekit::HostBridge::getInstance()) {
+  textures.setMissing("missing.png", stagekit::Size(40, 30));
   stagekit::UserDefault::setInstance(&store);
   stagekit::HostBridge::setInstance(&bridge);
   stagekit::LocalDate::setInstance(&date);
@@ -80,7 +70,6 @@ CoreTest::~CoreTest() {
   stagekit::LocalDate::setInstance(nullptr);
   stagekit::HostBridge::setInstance(previousBridge_);
   stagekit::UserDefault::setInstance(&services.store());
-  stagekit::setLogSink(previousSink_);
   // The globals go back to their values at load, for the next test.
   totalGameCoin = 0;
   LanguageID = 10;
@@ -103,8 +92,8 @@ void CoreTest::advanceSeconds(double seconds) {
 }
 
 bool CoreTest::logged(const std::string& needle) const {
-  for (const std::string& line : logLines) {
-    if (line.find(needle) != std::string::npos) return true;
+  for (const stagekit::test::LogRecorder::Line& line : log.lines()) {
+    if ((line.tag + ": " + line.message).find(needle) != std::string::npos) return true;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 // A small engine for the application core's tests: a live director with the null renderer, a
 // store that records every write and flush, the recording audio engine, device and host
-// bridge, a fixed local date, pictures of a fixed size, and the log lines.
+// bridge, a fixed local date, pictures of a fixed size (the shared fake source), and the log
+// lines (the shared recorder).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +16,9 @@
 #include "stagekit/HostBridge.h"
 #include "stagekit/LocalDate.h"
 #include "stagekit/Log.h"
-#include "stagekit/Texture.h"
 #include "stagekit/UserDefault.h"
+#include "support/FakeTextureSource.h"
+#include "support/Harness.h"
 #include "support/ServicesFixture.h"
 
 namespace coretest {
@@ -45,12 +47,6 @@ class RecordingStore : public stagekit::UserDefault {
   std::vector<std::string> log_;
 };
 
-// Pictures of 40 x 30 points; "missing.png" is a placeholder, as the texture cache gives.
-class SizedTextureSource : public stagekit::TextureSource {
- public:
-  stagekit::RefPtr<stagekit::Texture> getTexture(const std::string& nameOrPath) override;
-};
-
 class CoreTest : public ::testing::Test {
  protected:
   CoreTest();
@@ -60,20 +56,20 @@ class CoreTest : public ::testing::Test {
   void advanceFrames(int frames);
   // Runs frames of 1/60 s until `seconds` have passed (rounded to whole frames).
   void advanceSeconds(double seconds);
-  // True when a logged line holds `text`.
+  // True when a logged line, written "tag: message", holds `text`.
   bool logged(const std::string& text) const;
 
   stagekit::test::ServicesFixture services;
+  stagekit::test::LogRecorder log;
   RecordingStore store;
   stagekit::RecordingHostBridge bridge;
   stagekit::FixedLocalDate date;
-  SizedTextureSource textures;
+  // Pictures of 40 x 30 points; "missing.png" is a placeholder, as the texture cache gives.
+  stagekit::test::FakeTextureSource textures{stagekit::Size(40, 30)};
   std::unique_ptr<stagekit::Director> director;
-  std::vector<std::string> logLines;
 
  private:
   stagekit::HostBridge* previousBridge_;
-  stagekit::LogSink previousSink_;
 };
 
 }  // namespace coretest

@@ -78,7 +78,7 @@ TEST_F(CreateSpriteTest, AMissingPictureGivesThePlaceholderAndALogLine) {
   stagekit::Sprite* sprite = createSprite(parent.get(), "missing.png", 10, 20);
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->getParent(), parent.get());
-  EXPECT_TRUE(logged("missing.png"));
+  EXPECT_TRUE(logged("createSprite: picture missing.png is missing"));
 }
 
 struct WindowCase {
