@@ -67,13 +67,11 @@ class GLRenderer : public Renderer {
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
-  int surfaceWidth_, surfaceHeight_;
   Size designSize_{768, 1024};
   Color4F clearColor_{0, 0, 0, 1};
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
-  std::vector<Target> targets_;
-  bool frameOpen_ = false;
+  std::vector<Target> targets_;  // the window first, then the framebuffers drawn into
   std::size_t drawCalls_ = 0, quadsDrawn_ = 0;
   std::size_t lastDrawCalls_ = 0, lastQuads_ = 0;
 };

@@ -40,17 +40,24 @@ void main() {
 
 enum Attribute : GLuint { kPosition = 0, kUv = 1, kColor = 2 };
 
+// Logs the info log of a shader or program whose compile or link status is false.
+void checkStatus(GLuint object, GLenum status, decltype(&glGetShaderiv) getStatus,
+                 decltype(&glGetShaderInfoLog) getLog, const char* failure) {
+  GLint ok = 0;
+  getStatus(object, status, &ok);
+  if (!ok) {
+    char info[512] = {};
+    getLog(object, sizeof info, nullptr, info);
+    SK_LOGE("GLRenderer", "%s: %s", failure, info);
+  }
+}
+
 GLuint compileShader(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[512] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    SK_LOGE("GLRenderer", "shader does not compile: %s", info);
-  }
+  checkStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+              "shader does not compile");
   return shader;
 }
 
@@ -64,13 +71,8 @@ GLuint linkProgram() {
   glBindAttribLocation(program, kUv, "a_uv");
   glBindAttribLocation(program, kColor, "a_color");
   glLinkProgram(program);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char info[512] = {};
-    glGetProgramInfoLog(program, sizeof info, nullptr, info);
-    SK_LOGE("GLRenderer", "shader program does not link: %s", info);
-  }
+  checkStatus(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog,
+              "shader program does not link");
   glDeleteShader(vs);
   glDeleteShader(fs);
   return program;
@@ -80,8 +82,7 @@ GLuint linkProgram() {
 
 static_assert(sizeof(QuadVertex) == 20, "quad vertices are uploaded as they are");
 
-GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight)
-    : surfaceWidth_(surfaceWidth), surfaceHeight_(surfaceHeight) {
+GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight) {
   program_ = linkProgram();
   projectionLocation_ = glGetUniformLocation(program_, "u_projection");
   glUseProgram(program_);
@@ -111,7 +112,7 @@ GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight)
   quads_.reserve(4096);
   batches_.reserve(256);
   targets_.reserve(8);
-  targets_.push_back({0, surfaceWidth_, surfaceHeight_});
+  targets_.push_back({0, surfaceWidth, surfaceHeight});
   applyTarget(targets_.back());
 }
 
@@ -123,8 +124,6 @@ GLRenderer::~GLRenderer() {
 }
 
 void GLRenderer::setSurfaceSize(int width, int height) {
-  surfaceWidth_ = width;
-  surfaceHeight_ = height;
   targets_.front().width = width;
   targets_.front().height = height;
   if (targets_.size() == 1) applyTarget(targets_.front());
@@ -145,7 +144,6 @@ void GLRenderer::beginFrame(Size designSize) {
   designSize_ = designSize;
   drawCalls_ = 0;
   quadsDrawn_ = 0;
-  frameOpen_ = true;
   targets_.resize(1);
   applyTarget(targets_.front());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -155,7 +153,6 @@ void GLRenderer::beginFrame(Size designSize) {
 
 void GLRenderer::endFrame() {
   flush();
-  frameOpen_ = false;
   lastDrawCalls_ = drawCalls_;
   lastQuads_ = quadsDrawn_;
 }
