@@ -9,10 +9,10 @@
 
 namespace {
 using PersistentKeys::kMiniGameCount;
+using PersistentKeys::kToolCount;
 
 constexpr const char* kTag = "PersistentKeys";
 constexpr int kLastDayOfMonth = 31;
-constexpr int kToolCount = 12;
 
 stagekit::UserDefault& store() {
   return *stagekit::UserDefault::getInstance();

@@ -34,8 +34,10 @@ namespace PersistentKeys {
 // Flushes the store.
 void flush();
 
-// Mini-games are numbered 1 to kMiniGameCount (MiniGameId); the numbered keys follow it.
+// Mini-games are numbered 1 to kMiniGameCount (MiniGameId), the shop's tools 1 to kToolCount
+// (ShopToolNumber); the numbered keys follow them.
 inline constexpr int kMiniGameCount = 6;
+inline constexpr int kToolCount = 12;
 
 // bool: the first-launch values have been written (true means the first launch is over).
 inline const BoolKey isGameLaunchFirstTime{"isGameLaunchFirstTime"};

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "core/PersistentKeys.h"
+
 // The balance's operations. Every change stores the new balance and flushes at once, so the
 // stored value equals `totalGameCoin` between two steps.
 class CoinWallet {
  public:
   // Lowest and highest ShopToolNumber.
   static constexpr int kFirstTool = 1;
-  static constexpr int kLastTool = 12;
+  static constexpr int kLastTool = PersistentKeys::kToolCount;
 
   // The shop's price of a tool: 100 for 1 to 5, 200 for 6 to 11, 500 for 12; 0 outside 1..12.
   static int priceOf(int shopToolNumber);
