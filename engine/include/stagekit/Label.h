@@ -43,7 +43,7 @@ class Label : public Node {
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
   // True for a bitmap-font label.
-  bool isBitmapFont() const { return font_.get() != nullptr || !fntFile_.empty(); }
+  bool isBitmapFont() const { return !fntFile_.empty(); }
   // How many times the text has been laid out (rasterised) since creation.
   int getLayoutCount() const { return layoutCount_; }
   // The lines a bitmap-font label shows (after wrapping).

@@ -7,7 +7,8 @@
 
 namespace stagekit::detail {
 
-// A tint and an opacity as the premultiplied vertex colour (tint * opacity, alpha = opacity).
+// A tint and a continuous opacity 0..1 (particles fading) as the premultiplied vertex colour
+// (tint * opacity, alpha = opacity); premultipliedTint is the same rule for a node's opacity.
 inline Color4B premultipliedColor(Color3B tint, float alpha01) {
   float a = alpha01 < 0 ? 0 : alpha01 > 1 ? 1 : alpha01;
   auto channel = [a](float v) { return static_cast<uint8_t>(v * a + 0.5f); };

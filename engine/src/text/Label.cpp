@@ -129,12 +129,10 @@ void Label::layoutBitmap() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-  Color4B tint = detail::premultipliedColor(getColor(), getOpacity() / 255.0f);
+  Color4B tint = premultipliedTint(getColor(), getOpacity());
   if (fntFile_.empty()) {
     if (!texture_) return;
-    Size size = getContentSize();
-    Quad q = detail::makeQuad(Rect(Vec2::ZERO, size), 0, 0, 1, 1, tint);
-    q = detail::transformQuad(q, nodeToWorld, Color4B{255, 255, 255, 255});
+    Quad q = solidQuad(nodeToWorld, getContentSize(), tint);
     renderer.drawQuads(texture_.get(), &q, 1, blend_);
     return;
   }
