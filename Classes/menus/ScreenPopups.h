@@ -17,6 +17,7 @@ struct PopupSlots {
   bool reportsHomeScreen;
 };
 
+// The mini-game list stands at this z over every host, the not-enough-coins popup included.
 inline constexpr int kMiniGameListZ = 5000;
 inline constexpr int kLanguagePopupZ = 100000;
 // On every device once start-up has ended (`isIphonneeeee`), the popup is squeezed to 0.8 of

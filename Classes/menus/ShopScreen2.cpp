@@ -7,6 +7,7 @@
 #include "menus/DesignPicture.h"
 #include "menus/MenuGlobals.h"
 #include "menus/ScreenInput.h"
+#include "menus/ScreenPopups.h"
 #include "menus/ShopScreenLayout.h"
 #include "minigames/MiniGame_LevelScreen.h"
 #include "core/ScreenScale.h"
@@ -88,7 +89,7 @@ void ShopScreen2::miniGame(Ref*) {
     return;
   }
   isComeFromToolsShopScreen = true;
-  addChild(list, L::kMiniGameListZ);
+  addChild(list, kMiniGameListZ);
 }
 
 void ShopScreen2::close(Ref*) {

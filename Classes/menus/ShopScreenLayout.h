@@ -90,7 +90,6 @@ inline constexpr float kBalanceSize = 40;
 inline constexpr const char* kClosePicture = "shop2_Close_button.png";
 inline constexpr Vec2 kClosePosition{661, 748};
 
-inline constexpr int kMiniGameListZ = 5000;
 inline constexpr Vec2 kParkedPosition{5656465, 55555};
 
 inline constexpr float kBackKeyDelay = 2.0f;

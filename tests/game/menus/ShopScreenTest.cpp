@@ -7,6 +7,7 @@
 #include "core/PersistentKeys.h"
 #include "menus/CoinWallet.h"
 #include "menus/MenuGlobals.h"
+#include "menus/ScreenPopups.h"
 #include "menus/ShopScreen.h"
 #include "menus/ShopScreen2.h"
 #include "menus/ShopScreenLayout.h"
@@ -218,7 +219,7 @@ TEST_F(ShopScreenTest, PopupPlayOpensAListInCoinEarningMode) {
   tap(P::kPlayPosition);
   const auto lists = childrenOf<MiniGame_LevelScreen>(popup);
   ASSERT_EQ(lists.size(), 1u);
-  EXPECT_EQ(lists.front()->getLocalZOrder(), P::kMiniGameListZ);
+  EXPECT_EQ(lists.front()->getLocalZOrder(), kMiniGameListZ);
   EXPECT_EQ(lists.front()->getTag(), Node::INVALID_TAG);
   EXPECT_TRUE(isComeFromToolsShopScreen);
   EXPECT_EQ(isShowMoreButton, 3) << "the popup leaves it alone";
