@@ -105,24 +105,20 @@ class Scheduler {
     uint64_t bornFrame = 0;  // frame during which it was made (0: between frames)
     bool dead = false;
   };
-  struct PauseRecord {
-    const Node* target;
-    bool paused;
-  };
 
   Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key);
   const Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key) const;
+  // Re-periods the pending timer of the same key, or adds `timer` with its first due time.
+  void scheduleTimer(Timer timer, float interval, unsigned repeat, float delay);
   void add(Timer timer);
   void kill(Timer& timer);
-  bool isHeld(const Node* target) const;
-  PauseRecord* record(const Node* target);
-  void dropRecordIfUnused(const Node* target);
+  bool hasTimers(const Node* target) const;
   void runPass(std::vector<Timer>& timers, float dt);
   void compact();
 
   std::vector<Timer> updates_;
   std::vector<Timer> timers_;
-  std::vector<PauseRecord> pauses_;
+  std::vector<const Node*> held_;  // paused targets that have timers
   uint64_t nextId_ = 1;
   uint64_t frame_ = 0;
   bool inFrame_ = false;

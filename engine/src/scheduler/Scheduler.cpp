@@ -37,18 +37,10 @@ const Scheduler::Timer* Scheduler::find(const Node* target, SEL_SCHEDULE selecto
   return const_cast<Scheduler*>(this)->find(target, selector, key);
 }
 
-Scheduler::PauseRecord* Scheduler::record(const Node* target) {
-  for (PauseRecord& r : pauses_) {
-    if (r.target == target) return &r;
-  }
-  return nullptr;
-}
-
-bool Scheduler::isHeld(const Node* target) const {
-  for (const PauseRecord& r : pauses_) {
-    if (r.target == target) return r.paused;
-  }
-  return false;
+bool Scheduler::hasTimers(const Node* target) const {
+  auto owns = [target](const Timer& t) { return !t.dead && t.target == target; };
+  return std::any_of(timers_.begin(), timers_.end(), owns) ||
+         std::any_of(updates_.begin(), updates_.end(), owns);
 }
 
 void Scheduler::add(Timer timer) {
@@ -66,53 +58,40 @@ void Scheduler::kill(Timer& timer) {
   std::function<void(float)> dying = std::move(timer.callback);
   timer.callback = nullptr;
   needsCompact_ = true;
-  dropRecordIfUnused(target);
+  // Nothing left to hold: forget the pause so a later timer runs normally.
+  if (!hasTimers(target)) held_.erase(std::remove(held_.begin(), held_.end(), target), held_.end());
   if (passDepth_ == 0) compact();
 }
 
-void Scheduler::dropRecordIfUnused(const Node* target) {
-  auto alive = [target](const Timer& t) { return !t.dead && t.target == target; };
-  if (std::any_of(timers_.begin(), timers_.end(), alive) ||
-      std::any_of(updates_.begin(), updates_.end(), alive)) {
+void Scheduler::scheduleTimer(Timer timer, float interval, unsigned repeat, float delay) {
+  const double period = std::max(0.0f, interval);
+  if (Timer* pending = find(timer.target, timer.selector, timer.selector ? nullptr : &timer.key)) {
+    pending->interval = period;
     return;
   }
-  // Nothing left to hold: forget the pause so a later timer runs normally.
-  pauses_.erase(std::remove_if(pauses_.begin(), pauses_.end(),
-                               [target](const PauseRecord& r) { return r.target == target; }),
-                pauses_.end());
+  timer.interval = period;
+  timer.due = delay > 0 ? delay : period;
+  timer.remaining = repeat;
+  add(std::move(timer));
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Node* target, float interval, unsigned repeat,
                          float delay) {
   if (!selector || !target) return;
-  if (Timer* existing = find(target, selector, nullptr)) {
-    existing->interval = std::max(0.0f, interval);
-    return;
-  }
   Timer t;
   t.target = target;
   t.selector = selector;
-  t.interval = std::max(0.0f, interval);
-  t.due = delay > 0 ? delay : t.interval;
-  t.remaining = repeat;
-  add(std::move(t));
+  scheduleTimer(std::move(t), interval, repeat, delay);
 }
 
 void Scheduler::schedule(const std::function<void(float)>& callback, Node* target, float interval,
                          unsigned repeat, float delay, const std::string& key) {
   if (!callback || !target) return;
-  if (Timer* existing = find(target, nullptr, &key)) {
-    existing->interval = std::max(0.0f, interval);
-    return;
-  }
   Timer t;
   t.target = target;
   t.key = key;
   t.callback = callback;
-  t.interval = std::max(0.0f, interval);
-  t.due = delay > 0 ? delay : t.interval;
-  t.remaining = repeat;
-  add(std::move(t));
+  scheduleTimer(std::move(t), interval, repeat, delay);
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Node* target) {
@@ -165,26 +144,17 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
 }
 
 void Scheduler::pauseTarget(Node* target) {
-  auto owns = [target](const Timer& t) { return !t.dead && t.target == target; };
-  if (!std::any_of(timers_.begin(), timers_.end(), owns) &&
-      !std::any_of(updates_.begin(), updates_.end(), owns)) {
-    return;  // nothing to hold; timers scheduled later run normally
-  }
-  if (PauseRecord* r = record(target)) {
-    r->paused = true;
-  } else {
-    pauses_.push_back({target, true});
-  }
+  // Nothing to hold: timers scheduled later run normally.
+  if (!hasTimers(target) || isTargetPaused(target)) return;
+  held_.push_back(target);
 }
 
 void Scheduler::resumeTarget(Node* target) {
-  pauses_.erase(std::remove_if(pauses_.begin(), pauses_.end(),
-                               [target](const PauseRecord& r) { return r.target == target; }),
-                pauses_.end());
+  held_.erase(std::remove(held_.begin(), held_.end(), target), held_.end());
 }
 
 bool Scheduler::isTargetPaused(const Node* target) const {
-  return isHeld(target);
+  return std::find(held_.begin(), held_.end(), target) != held_.end();
 }
 
 std::size_t Scheduler::getTimerCount() const {
@@ -199,7 +169,7 @@ void Scheduler::runPass(std::vector<Timer>& timers, float dt) {
   for (std::size_t i = 0; i < count; ++i) {
     if (timers[i].dead || (timers[i].bornFrame != 0 && timers[i].bornFrame == frame_)) continue;
     Node* target = timers[i].target;
-    if (!target->isRunning() || isHeld(target)) continue;
+    if (!target->isRunning() || isTargetPaused(target)) continue;
     const uint64_t id = timers[i].id;
     // Keep the node alive through its callback: it may remove or destroy itself.
     RefPtr<Node> keep(target);
