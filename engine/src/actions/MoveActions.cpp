@@ -6,6 +6,16 @@
 
 namespace stagekit {
 
+namespace {
+// Puts the node at start + offset. Whatever moved the node since the last update (another move
+// or jump, a setPosition) is first carried into the start, so concurrent moves add up.
+void placeStacked(Node* target, Vec2& start, Vec2& previous, const Vec2& offset) {
+  start += target->getPosition() - previous;
+  previous = start + offset;
+  target->setPosition(previous);
+}
+}  // namespace
+
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
   return createAutoreleased<MoveBy>(duration, delta);
 }
@@ -21,13 +31,7 @@ void MoveBy::startWithTarget(Node* target) {
 }
 
 void MoveBy::update(float t) {
-  if (!target_) return;
-  // Whatever moved the node since the last update (another move, a setPosition) carries over.
-  Vec2 current = target_->getPosition();
-  start_ += current - previous_;
-  Vec2 next = start_ + delta_ * t;
-  target_->setPosition(next);
-  previous_ = next;
+  if (target_) placeStacked(target_, start_, previous_, delta_ * t);
 }
 
 MoveBy* MoveBy::clone() const {
@@ -72,12 +76,8 @@ void JumpBy::update(float t) {
   if (!target_) return;
   float f = std::fmod(t * static_cast<float>(jumps_), 1.0f);
   if (f < 0) f += 1.0f;
-  float hop = height_ * 4.0f * f * (1.0f - f);
-  Vec2 current = target_->getPosition();
-  start_ += current - previous_;
-  Vec2 next = start_ + Vec2(delta_.x * t, delta_.y * t + hop);
-  target_->setPosition(next);
-  previous_ = next;
+  const float hop = height_ * 4.0f * f * (1.0f - f);
+  placeStacked(target_, start_, previous_, Vec2(delta_.x * t, delta_.y * t + hop));
 }
 
 JumpBy* JumpBy::clone() const {
