@@ -40,6 +40,23 @@ void reportCallException(JNIEnv* env, const char* classPath, const char* method)
     SK_LOGW(kTag, "%s.%s threw; the exception was cleared", classPath, method);
   }
 }
+
+// Looks up classPath.method with its signature afresh and runs `call(env, class, method id)`
+// on the calling thread's environment, then clears and logs what the call threw. A failed
+// lookup skips the call.
+template <class Call>
+void callStaticMethod(JavaVM* vm, const char* classPath, const char* method, const char* signature,
+                      Call call) {
+  JniEnvScope scope(vm);
+  JNIEnv* env = scope.env();
+  if (!env) return;
+  LocalRef<jclass> cls(env, findClass(env, classPath, method));
+  if (!cls) return;
+  jmethodID id = findStaticMethod(env, cls.get(), classPath, method, signature);
+  if (!id) return;
+  call(env, cls.get(), id);
+  reportCallException(env, classPath, method);
+}
 }  // namespace
 
 const char* defaultActivityClass() {
@@ -86,47 +103,30 @@ void JniHostBridge::showInterstitialAd() {
 }
 
 void JniHostBridge::callActivityObjectMethod(const char* method) {
-  JniEnvScope scope(vm_);
-  JNIEnv* env = scope.env();
-  if (!env) return;
-  const char* classPath = activityClass_.c_str();
-  LocalRef<jclass> cls(env, findClass(env, classPath, method));
-  if (!cls) return;
-  jmethodID id =
-      findStaticMethod(env, cls.get(), classPath, method, activityObjectSignature_.c_str());
-  if (!id) return;
-  LocalRef<jobject> result(env, env->CallStaticObjectMethod(cls.get(), id));
-  reportCallException(env, classPath, method);
+  callStaticMethod(vm_, activityClass_.c_str(), method, activityObjectSignature_.c_str(),
+                   [](JNIEnv* env, jclass cls, jmethodID id) {
+                     // The returned activity is dropped.
+                     LocalRef<jobject> result(env, env->CallStaticObjectMethod(cls, id));
+                   });
 }
 
 void JniHostBridge::callVoidMethod(const char* classPath, const char* method) {
-  JniEnvScope scope(vm_);
-  JNIEnv* env = scope.env();
-  if (!env) return;
-  LocalRef<jclass> cls(env, findClass(env, classPath, method));
-  if (!cls) return;
-  jmethodID id = findStaticMethod(env, cls.get(), classPath, method, "()V");
-  if (!id) return;
-  env->CallStaticVoidMethod(cls.get(), id);
-  reportCallException(env, classPath, method);
+  callStaticMethod(vm_, classPath, method, "()V", [](JNIEnv* env, jclass cls, jmethodID id) {
+    env->CallStaticVoidMethod(cls, id);
+  });
 }
 
 void JniHostBridge::callStringMethod(const char* classPath, const char* method,
                                      const std::string& text) {
-  JniEnvScope scope(vm_);
-  JNIEnv* env = scope.env();
-  if (!env) return;
-  LocalRef<jclass> cls(env, findClass(env, classPath, method));
-  if (!cls) return;
-  jmethodID id = findStaticMethod(env, cls.get(), classPath, method, "(Ljava/lang/String;)V");
-  if (!id) return;
-  LocalRef<jstring> argument(env, env->NewStringUTF(text.c_str()));
-  if (!argument) {
-    clearPendingException(env);
-    return;
-  }
-  env->CallStaticVoidMethod(cls.get(), id, argument.get());
-  reportCallException(env, classPath, method);
+  callStaticMethod(vm_, classPath, method, "(Ljava/lang/String;)V",
+                   [&text](JNIEnv* env, jclass cls, jmethodID id) {
+                     LocalRef<jstring> argument(env, env->NewStringUTF(text.c_str()));
+                     if (!argument) {
+                       clearPendingException(env);
+                       return;
+                     }
+                     env->CallStaticVoidMethod(cls, id, argument.get());
+                   });
 }
 
 }  // namespace gamejni
