@@ -237,7 +237,6 @@ class Repeat : public ActionInterval {
   void startWithTarget(Node* target) override;
   void update(float t) override;
   void stop() override;
-  bool isDone() const override;
   Repeat* clone() const override;
   bool init(FiniteTimeAction* action, unsigned times);
 

@@ -212,10 +212,6 @@ void Repeat::stop() {
   ActionInterval::stop();
 }
 
-bool Repeat::isDone() const {
-  return ActionInterval::isDone();
-}
-
 Repeat* Repeat::clone() const {
   return Repeat::create(inner_->clone(), times_);
 }
