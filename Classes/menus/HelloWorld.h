@@ -9,6 +9,7 @@
 #include "rig/CharacterRig.h"
 #include "core/ScreenScale.h"
 #include "menus/DesignPicture.h"
+#include "menus/HelloWorldLayout.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -67,7 +68,7 @@ class HelloWorld : public stagekit::Layer {
   int titleBusy = 0;
   // The birds of the latest flock (kept alive while in a slot; each removes itself after its
   // flight).
-  std::array<stagekit::RefPtr<stagekit::Sprite>, 4> birdSlots;
+  std::array<stagekit::RefPtr<stagekit::Sprite>, HomeLayout::kBirdsPerFlock> birdSlots;
   std::array<stagekit::Sprite*, 3> soundNotes{};
   stagekit::Sprite* coinBoard = nullptr;
   stagekit::Label* coinLabel = nullptr;
