@@ -65,6 +65,24 @@ FiniteTimeAction* easedMove(ActionEffects effect, float duration, const Vec2& ta
   }
 }
 
+// The way from a place to the window edge a move comes in from or goes out to: one window
+// height up or down, one window width left or right.
+Vec2 edgeOffset(ActionEffects effect, const Size& window) {
+  switch (effect) {
+    case MoveInFromTop:
+    case MoveOutToTop:
+      return {0, window.height};
+    case MoveInFromBottom:
+    case MoveOutToBottom:
+      return {0, -window.height};
+    case MoveInFromLeft:
+    case MoveOutToLeft:
+      return {-window.width, 0};
+    default:  // BounceInFromRight, MoveOutToRight
+      return {window.width, 0};
+  }
+}
+
 }  // namespace
 
 void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
@@ -72,7 +90,6 @@ void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
   if (!sprite || effect < MoveInFromTop || effect > Squash) return;
   const Size window = windowSize();
   const ScreenScale scale = ScreenScale::forWindow(window);
-  const float w = window.width;
   const float h = window.height;
   const Vec2 start = sprite->getPosition();
 
@@ -86,26 +103,16 @@ void QORActionEffects::QOREntryAction(Node* sprite, float duration, float delay,
     case MoveInFromTop:
     case MoveInFromBottom:
     case MoveInFromLeft:
-    case BounceInFromRight: {
-      const Vec2 offset = effect == MoveInFromTop      ? Vec2(0, h)
-                          : effect == MoveInFromBottom ? Vec2(0, -h)
-                          : effect == MoveInFromLeft   ? Vec2(-w, 0)
-                                                       : Vec2(w, 0);
-      sprite->setPosition(start + offset);
+    case BounceInFromRight:
+      sprite->setPosition(start + edgeOffset(effect, window));
       steps.push_back(easedMove(effect, duration, start));
       break;
-    }
     case MoveOutToTop:
     case MoveOutToBottom:
     case MoveOutToLeft:
-    case MoveOutToRight: {
-      const Vec2 offset = effect == MoveOutToTop      ? Vec2(0, h)
-                          : effect == MoveOutToBottom ? Vec2(0, -h)
-                          : effect == MoveOutToLeft   ? Vec2(-w, 0)
-                                                      : Vec2(w, 0);
-      steps.push_back(easedMove(effect, duration, start + offset));
+    case MoveOutToRight:
+      steps.push_back(easedMove(effect, duration, start + edgeOffset(effect, window)));
       break;
-    }
     case PressPulse:
       steps.push_back(ScaleTo::create(duration, times(0.8, scale.s)));
       steps.push_back(ScaleTo::create(duration, scale.s));
