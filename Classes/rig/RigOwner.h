@@ -4,8 +4,3 @@
 // Which screen a rig is built for: the home screen carries the reduced "char2_" monkey, the
 // three activity screens (care, doctor, dress-up) the full "char1_" one.
 enum class RigOwner { Home, Care, Doctor, DressUp };
-
-// True for the care, doctor and dress-up screens.
-constexpr bool isActivityOwner(RigOwner owner) {
-  return owner != RigOwner::Home;
-}
