@@ -68,7 +68,7 @@ bool HelloWorld::init() {
   monkey.setHomeJumpers(title, playButton);
   monkey.Character_Create();
   monkey.Character_Position();
-  monkey.schedule(&CharacterRig::jumpMonkey, L::kMonkeyHopPeriod);
+  monkey.schedule(&CharacterRig::jumpMonkey, rig::layout::kHopPeriod);
 
   Create_Birds(0);
   schedule(SK_SCHEDULE_SELECTOR(HelloWorld::Create_Birds), L::kFlockPeriod);

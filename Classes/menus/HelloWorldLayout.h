@@ -4,6 +4,7 @@
 #include <array>
 
 #include "menus/DesignPicture.h"
+#include "rig/RigLayout.h"
 #include "stagekit/Color.h"
 #include "stagekit/Geometry.h"
 
@@ -23,8 +24,9 @@ inline constexpr Placement kWelcomeSign{"wel.png", {127, 548}, 1};
 inline constexpr float kWelcomeDropHeight = 1024;
 inline constexpr float kWelcomeDropSeconds = 5.0f;
 
-// The title rises from 700 points below its place while it grows.
-inline constexpr Vec2 kTitlePosition{299, 775};
+// The title rises from 700 points below its place while it grows. The title and the play
+// button rest where the monkey's hop lands them.
+inline constexpr Vec2 kTitlePosition = rig::layout::kHomeTitleRest;
 inline constexpr int kTitleZ = 2;
 inline constexpr float kTitleRiseDepth = 700;
 inline constexpr float kTitleRiseSeconds = 1.0f;
@@ -40,7 +42,7 @@ inline constexpr float kWobbleSqueeze = 0.96f;
 inline constexpr int kWobblePairs = 3;
 inline constexpr float kWobbleSettleSeconds = 0.05f;
 
-inline constexpr Placement kPlayButton{"play.png", {282, 267}, 30};
+inline constexpr Placement kPlayButton{"play.png", rig::layout::kHomePlayRest, 30};
 inline constexpr float kPlayGrowDelay = 2.0f;
 inline constexpr float kPlayGrowSeconds = 1.0f;
 inline constexpr float kPlayPulseStart = 3.0f;
@@ -94,7 +96,6 @@ inline constexpr float kBirdFlapSeconds = 0.1f;
 inline constexpr std::array<const char*, 5> kBirdFrames{"bird1.png", "bird2.png", "bird3.png",
                                                         "bird4.png", "bird5.png"};
 
-inline constexpr float kMonkeyHopPeriod = 5.0f;
 inline constexpr float kBackKeyDelay = 2.0f;
 
 // Tags of the popups this screen opens (their z-orders are those of ScreenPopups.h).

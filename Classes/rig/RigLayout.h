@@ -85,8 +85,9 @@ constexpr float kHomeDropTime = 1.0f;
 constexpr float kHopTime = 5.0f;
 constexpr float kHopHeight = 10;
 constexpr int kHopJumps = 2;
-constexpr stagekit::Vec2 kHomeTitleRest{299, 775};
-constexpr stagekit::Vec2 kHomePlayRest{282, 267};
+// Where the home title and play button land: the places the home screen gives them.
+inline constexpr stagekit::Vec2 kHomeTitleRest{299, 775};
+inline constexpr stagekit::Vec2 kHomePlayRest{282, 267};
 
 // The period of the blink, the hop and the random pose timers the owners set.
 constexpr float kBlinkPeriod = 5.0f;
