@@ -14,7 +14,6 @@ namespace gamejni {
 // Class paths of the Java side, in JNI's slash form.
 inline constexpr const char* kBridgeClass = "com/bramcot/stagekit/jni/AndroidJNI";
 inline constexpr const char* kPlatformActivityClass = "org/stagekit/lib/StagekitActivity";
-inline constexpr const char* kExtractorClass = "org/stagekit/lib/AsyncExtractor";
 
 // The application's activity class, a setting of the Java side (SK_JNI_ACTIVITY_CLASS).
 const char* defaultActivityClass();
