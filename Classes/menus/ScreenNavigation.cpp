@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/PersistentKeys.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
 #include "stagekit/Scene.h"
@@ -45,11 +46,15 @@ constexpr bool tableInOrder() {
   return true;
 }
 static_assert(tableInOrder(), "kScreens rows must follow the order of Screen");
+static_assert(static_cast<int>(Screen::ShootTheJelly_Playarea) -
+                      static_cast<int>(Screen::FallDown) + 1 ==
+                  PersistentKeys::kMiniGameCount,
+              "one mini-game screen per MiniGameId");
 
 }  // namespace
 
 bool miniGameScreen(int miniGameId, Screen& screen) {
-  if (miniGameId < 1 || miniGameId > 6) return false;
+  if (miniGameId < 1 || miniGameId > PersistentKeys::kMiniGameCount) return false;
   screen = static_cast<Screen>(static_cast<int>(Screen::FallDown) + miniGameId - 1);
   return true;
 }
