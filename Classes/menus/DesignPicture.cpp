@@ -34,3 +34,7 @@ Label* addBalanceLabel(Node* board, const BalanceLabelLook& look) {
   board->addChild(label, look.z);
   return label;
 }
+
+void showBalance(Label* label) {
+  label->setString(std::to_string(totalGameCoin));
+}

@@ -50,3 +50,7 @@ struct BalanceLabelLook {
 
 // A label with the decimal text of `totalGameCoin`, added to `board` as `look` says.
 stagekit::Label* addBalanceLabel(stagekit::Node* board, const BalanceLabelLook& look);
+
+// Sets a balance label's text to the decimal value of `totalGameCoin` again: the coin boards'
+// per-frame refresh.
+void showBalance(stagekit::Label* label);

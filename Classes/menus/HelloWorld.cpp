@@ -212,7 +212,7 @@ void HelloWorld::listenForInput() {
 }
 
 void HelloWorld::updateCoin(float) {
-  coinLabel->setString(std::to_string(totalGameCoin));
+  showBalance(coinLabel);
 }
 
 void HelloWorld::hidemore(float) {

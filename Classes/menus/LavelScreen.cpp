@@ -124,7 +124,7 @@ void LavelScreen::listenForInput() {
 }
 
 void LavelScreen::updateCoin(float) {
-  coinLabel->setString(std::to_string(totalGameCoin));
+  showBalance(coinLabel);
   miniGameBadge.refresh();
 }
 

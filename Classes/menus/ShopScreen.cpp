@@ -125,7 +125,7 @@ void ShopScreen::chechInapp(float) {
 }
 
 void ShopScreen::UpdateCoin(float) {
-  shopCoinLabel->setString(std::to_string(totalGameCoin));
+  showBalance(shopCoinLabel);
 }
 
 void ShopScreen::EnableKeyBack(float) {

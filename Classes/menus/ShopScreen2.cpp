@@ -100,7 +100,7 @@ void ShopScreen2::close(Ref*) {
 void ShopScreen2::bg(Ref*) {}
 
 void ShopScreen2::UpdateCoin(float) {
-  coinPillLabel->setString(std::to_string(totalGameCoin));
+  showBalance(coinPillLabel);
 }
 
 void ShopScreen2::EnableKeyBack(float) {
