@@ -1,5 +1,7 @@
 #include "stagekit/Transition.h"
 
+#include "stagekit/Action.h"
+
 #include <algorithm>
 
 #include "stagekit/Director.h"
@@ -47,7 +49,7 @@ void TransitionScene::cleanup() {
 void TransitionScene::update(float dt) {
   if (finished_) return;
   elapsed_ += dt;
-  const bool done = duration_ <= 0 || elapsed_ + 1e-6 >= duration_;
+  const bool done = duration_ <= 0 || elapsed_ + kActionTimeEpsilon >= duration_;
   progressed(done ? 1.0f : static_cast<float>(elapsed_ / duration_));
   if (!done) return;
   finished_ = true;
