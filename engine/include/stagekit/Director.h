@@ -75,7 +75,8 @@ class Director {
   static Director* getInstance();
 
   // --- Window -----------------------------------------------------------------------------------
-  // The drawing surface's size in pixels (set by the host, also on resize).
+  // The view's size in the host's input units (set by the host, also on resize): the desktop
+  // shell passes window units, the units of its mouse and touch events.
   void setFrameSize(float width, float height);
   Size getFrameSize() const { return frameSize_; }
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -85,7 +86,7 @@ class Director {
   Size getWinSize() const { return hasDesign_ ? designSize_ : frameSize_; }
   Size getVisibleSize() const { return getWinSize(); }
   Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
-  // View point (surface pixels, y down) to design point (y up), and back.
+  // View point (view units, y down) to design point (y up), and back.
   Vec2 convertToGL(const Vec2& viewPoint) const;
   Vec2 convertToUI(const Vec2& designPoint) const;
 
@@ -131,7 +132,7 @@ class Director {
   // destroyed is dropped.
   void runOnEngineThread(std::function<void()> work);
 
-  // --- Input (view coordinates: surface pixels, y down) --------------------------------------
+  // --- Input (view coordinates: view units, y down) --------------------------------------------
   void queueTouchBegan(int id, const Vec2& viewPoint);
   void queueTouchMoved(int id, const Vec2& viewPoint);
   void queueTouchEnded(int id, const Vec2& viewPoint);
