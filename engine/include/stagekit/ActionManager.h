@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "stagekit/Action.h"
@@ -58,9 +59,17 @@ class ActionManager {
   Entry* find(const Node* target);
   const Entry* find(const Node* target) const;
   void removeAt(Entry& entry, std::size_t index);
+  // Forgets a target whose actions are all gone (its hold goes with it); the entry itself is
+  // dropped at the next compaction.
+  void retire(Entry& entry);
+  // Between frames, spent entries are dropped only once they outnumber the living, so removing
+  // one node's actions costs the same however many other nodes run actions.
+  void compactIfWorthIt();
   void compact();
 
   std::vector<Entry> entries_;
+  std::unordered_map<const Node*, std::size_t> index_;  // live target -> its place in entries_
+  std::size_t spent_ = 0;                               // entries retired since compaction
   uint64_t frame_ = 0;
   bool inFrame_ = false;
   bool updating_ = false;

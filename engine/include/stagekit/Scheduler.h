@@ -29,7 +29,9 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace stagekit {
@@ -101,29 +103,38 @@ class Scheduler {
     double due = 0;          // time to count before the next call
     double elapsed = 0;      // time counted towards `due`
     unsigned remaining = 0;  // calls left after the next one (SK_REPEAT_FOREVER: endless)
-    uint64_t id = 0;
     uint64_t bornFrame = 0;  // frame during which it was made (0: between frames)
     bool dead = false;
   };
+  // What one target has: its live timers (few, so a key is found by a short scan of its own)
+  // and whether a pause holds them. The entry goes with the target's last timer, and the hold
+  // with it.
+  struct TargetTimers {
+    std::vector<Timer*> live;
+    bool held = false;
+  };
 
-  Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key);
-  const Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key) const;
+  Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key) const;
   // Re-periods the pending timer of the same key, or adds `timer` with its first due time.
   void scheduleTimer(Timer timer, float interval, unsigned repeat, float delay);
   void add(Timer timer);
   void kill(Timer& timer);
-  bool hasTimers(const Node* target) const;
-  void runPass(std::vector<Timer>& timers, float dt);
+  void runPass(std::vector<std::unique_ptr<Timer>>& timers, float dt);
+  // Drops dead timers from the run lists: after a frame's passes, or between frames once the
+  // dead outnumber the living, so a clean-up never walks the lists for its own timers.
+  void compactIfWorthIt();
   void compact();
 
-  std::vector<Timer> updates_;
-  std::vector<Timer> timers_;
-  std::vector<const Node*> held_;  // paused targets that have timers
-  uint64_t nextId_ = 1;
+  // Run order: per-frame updates in the order they were scheduled, other timers in the order
+  // they were made. A Timer stays at one address until compaction, which never runs in a pass.
+  std::vector<std::unique_ptr<Timer>> updates_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::unordered_map<const Node*, TargetTimers> byTarget_;
+  std::size_t liveCount_ = 0;
+  std::size_t deadCount_ = 0;
   uint64_t frame_ = 0;
   bool inFrame_ = false;
   int passDepth_ = 0;
-  bool needsCompact_ = false;
 };
 
 }  // namespace stagekit

@@ -14,12 +14,27 @@ ActionManager::~ActionManager() {
   }
 }
 
+namespace {
+// Spent entries below this many are left for the next frame's compaction.
+constexpr std::size_t kCompactFloor = 64;
+}  // namespace
+
 ActionManager::Entry* ActionManager::find(const Node* target) {
   if (!target) return nullptr;
-  for (Entry& entry : entries_) {
-    if (entry.target == target) return &entry;
-  }
-  return nullptr;
+  auto it = index_.find(target);
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+void ActionManager::retire(Entry& entry) {
+  if (!entry.target) return;
+  index_.erase(entry.target);
+  entry.target = nullptr;
+  ++spent_;
+  dirty_ = true;
+}
+
+void ActionManager::compactIfWorthIt() {
+  if (!updating_ && spent_ >= kCompactFloor && spent_ > index_.size()) compact();
 }
 
 const ActionManager::Entry* ActionManager::find(const Node* target) const {
@@ -35,6 +50,7 @@ void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;
   Entry* entry = find(target);
   if (!entry) {
+    index_[target] = entries_.size();
     entries_.push_back(Entry{target, {}, false});
     entry = &entries_.back();
   }
@@ -46,22 +62,31 @@ void ActionManager::addAction(Action* action, Node* target) {
 
 void ActionManager::removeAt(Entry& entry, std::size_t index) {
   RefPtr<Action> action = std::move(entry.actions[index].action);
-  if (!updating_) entry.actions.erase(entry.actions.begin() + static_cast<long>(index));
   dirty_ = true;
+  if (!updating_) {
+    entry.actions.erase(entry.actions.begin() + static_cast<long>(index));
+    // Nothing left to hold: a later action on this node runs normally.
+    if (entry.actions.empty()) retire(entry);
+  }
   if (action) action->stop();
-  if (!updating_) compact();
+  compactIfWorthIt();
 }
 
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
-  for (Entry& entry : entries_) {
-    if (!entry.target) continue;
+  auto removeFrom = [action, this](Entry& entry) {
     for (std::size_t i = 0; i < entry.actions.size(); ++i) {
       if (entry.actions[i].action.get() == action) {
         removeAt(entry, i);
-        return;
+        return true;
       }
     }
+    return false;
+  };
+  // An action runs on the node it was started with: look there first.
+  if (Entry* entry = find(action->getOriginalTarget()); entry && removeFrom(*entry)) return;
+  for (Entry& entry : entries_) {
+    if (entry.target && removeFrom(entry)) return;
   }
 }
 
@@ -93,9 +118,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   // Take the actions out first: stopping one may run code that touches this manager.
   std::vector<Slot> actions;
   actions.swap(entry->actions);
-  entry->target = nullptr;
-  dirty_ = true;
-  if (!updating_) compact();
+  retire(*entry);
+  compactIfWorthIt();
   for (Slot& slot : actions) {
     if (slot.action) slot.action->stop();
   }
@@ -166,11 +190,13 @@ void ActionManager::compact() {
     entry.actions.erase(std::remove_if(entry.actions.begin(), entry.actions.end(),
                                        [](const Slot& s) { return !s.action; }),
                         entry.actions.end());
-    if (entry.actions.empty()) entry.target = nullptr;  // nothing left to hold
+    if (entry.actions.empty()) retire(entry);  // nothing left to hold
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                 [](const Entry& e) { return e.target == nullptr; }),
                  entries_.end());
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].target] = i;
+  spent_ = 0;
   dirty_ = false;
 }
 

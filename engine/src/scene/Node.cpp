@@ -18,6 +18,13 @@ unsigned nextArrival() {
   static unsigned counter = 0;
   return ++counter;
 }
+
+// The place of `child` in a list, searched from the end: removals mostly take the newest
+// children (clearing a node takes them from the back), so this stays short on long lists.
+std::vector<Node*>::iterator findFromBack(std::vector<Node*>& list, const Node* child) {
+  auto it = std::find(list.rbegin(), list.rend(), child);
+  return it == list.rend() ? list.end() : std::prev(it.base());
+}
 }  // namespace
 
 Node::Node() = default;
@@ -215,16 +222,16 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  auto it = std::find(children_.begin(), children_.end(), child);
+  auto it = findFromBack(children_, child);
   if (it == children_.end()) return;
   // Hold the child until it is out of every list: exit and clean-up may run game code.
   RefPtr<Node> keep(child);
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
-  it = std::find(children_.begin(), children_.end(), child);  // the list may have changed
+  it = findFromBack(children_, child);  // the list may have changed
   if (it == children_.end()) return;
   children_.erase(it);
-  auto drawIt = std::find(drawOrder_.begin(), drawOrder_.end(), child);
+  auto drawIt = findFromBack(drawOrder_, child);
   if (drawIt != drawOrder_.end()) drawOrder_.erase(drawIt);
   child->parent_ = nullptr;
   child->release();

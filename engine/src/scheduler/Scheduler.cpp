@@ -9,58 +9,50 @@ namespace stagekit {
 namespace {
 // Slack under which counted time reaches a due time (float rounding of summed frame steps).
 constexpr double kDueEpsilon = 1e-6;
-
-bool sameKey(const Node* target, SEL_SCHEDULE selector, const std::string* key,
-             const Node* otherTarget, SEL_SCHEDULE otherSelector, const std::string& otherKey,
-             bool otherIsUpdate) {
-  if (otherIsUpdate || target != otherTarget) return false;
-  if (key) return !otherSelector && otherKey == *key;
-  return otherSelector == selector;
-}
+// Between frames, dead timers are dropped from the run lists only once there are this many and
+// they outnumber the living: each clean-up then costs the same however many timers exist.
+constexpr std::size_t kCompactFloor = 64;
 }  // namespace
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Scheduler::Timer* Scheduler::find(const Node* target, SEL_SCHEDULE selector,
-                                  const std::string* key) {
-  for (Timer& t : timers_) {
-    if (!t.dead && sameKey(target, selector, key, t.target, t.selector, t.key, t.isUpdate)) {
-      return &t;
-    }
+                                  const std::string* key) const {
+  auto entry = byTarget_.find(target);
+  if (entry == byTarget_.end()) return nullptr;
+  for (Timer* t : entry->second.live) {
+    if (t->isUpdate) continue;
+    if (key ? (!t->selector && t->key == *key) : t->selector == selector) return t;
   }
   return nullptr;
 }
 
-const Scheduler::Timer* Scheduler::find(const Node* target, SEL_SCHEDULE selector,
-                                        const std::string* key) const {
-  return const_cast<Scheduler*>(this)->find(target, selector, key);
-}
-
-bool Scheduler::hasTimers(const Node* target) const {
-  auto owns = [target](const Timer& t) { return !t.dead && t.target == target; };
-  return std::any_of(timers_.begin(), timers_.end(), owns) ||
-         std::any_of(updates_.begin(), updates_.end(), owns);
-}
-
 void Scheduler::add(Timer timer) {
-  timer.id = nextId_++;
   timer.bornFrame = inFrame_ ? frame_ : 0;
-  std::vector<Timer>& list = timer.isUpdate ? updates_ : timers_;
-  list.push_back(std::move(timer));
+  auto owned = std::make_unique<Timer>(std::move(timer));
+  byTarget_[owned->target].live.push_back(owned.get());
+  ++liveCount_;
+  std::vector<std::unique_ptr<Timer>>& list = owned->isUpdate ? updates_ : timers_;
+  list.push_back(std::move(owned));
 }
 
 void Scheduler::kill(Timer& timer) {
   if (timer.dead) return;
-  const Node* target = timer.target;
   timer.dead = true;
+  --liveCount_;
+  ++deadCount_;
+  auto entry = byTarget_.find(timer.target);
+  if (entry != byTarget_.end()) {
+    std::vector<Timer*>& live = entry->second.live;
+    live.erase(std::remove(live.begin(), live.end(), &timer), live.end());
+    // Nothing left to hold: forget the pause so a later timer runs normally.
+    if (live.empty()) byTarget_.erase(entry);
+  }
   // The callable dies last: its captures may own nodes whose destructors call back in here.
   std::function<void(float)> dying = std::move(timer.callback);
   timer.callback = nullptr;
-  needsCompact_ = true;
-  // Nothing left to hold: forget the pause so a later timer runs normally.
-  if (!hasTimers(target)) held_.erase(std::remove(held_.begin(), held_.end(), target), held_.end());
-  if (passDepth_ == 0) compact();
+  compactIfWorthIt();
 }
 
 void Scheduler::scheduleTimer(Timer timer, float interval, unsigned repeat, float delay) {
@@ -120,69 +112,75 @@ void Scheduler::scheduleUpdate(Node* target) {
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-  for (Timer& t : updates_) {
-    if (!t.dead && t.target == target) kill(t);
+  auto entry = byTarget_.find(target);
+  if (entry == byTarget_.end()) return;
+  for (Timer* t : entry->second.live) {
+    if (t->isUpdate) {
+      kill(*t);  // may erase the entry: stop looking
+      return;
+    }
   }
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
-  return std::any_of(updates_.begin(), updates_.end(),
-                     [target](const Timer& t) { return !t.dead && t.target == target; });
+  auto entry = byTarget_.find(target);
+  if (entry == byTarget_.end()) return false;
+  const std::vector<Timer*>& live = entry->second.live;
+  return std::any_of(live.begin(), live.end(), [](const Timer* t) { return t->isUpdate; });
 }
 
 void Scheduler::unscheduleAllForTarget(Node* target) {
   if (!target) return;
+  auto entry = byTarget_.find(target);
+  if (entry == byTarget_.end()) return;
+  // Take the list first: each kill edits the entry, and the last one erases it.
+  std::vector<Timer*> live = entry->second.live;
   ++passDepth_;  // defer compaction until every timer of the target is marked
-  for (Timer& t : updates_) {
-    if (!t.dead && t.target == target) kill(t);
-  }
-  for (Timer& t : timers_) {
-    if (!t.dead && t.target == target) kill(t);
-  }
+  for (Timer* t : live) kill(*t);
   --passDepth_;
-  if (passDepth_ == 0 && needsCompact_) compact();
+  compactIfWorthIt();
 }
 
 void Scheduler::pauseTarget(Node* target) {
   // Nothing to hold: timers scheduled later run normally.
-  if (!hasTimers(target) || isTargetPaused(target)) return;
-  held_.push_back(target);
+  auto entry = byTarget_.find(target);
+  if (entry != byTarget_.end()) entry->second.held = true;
 }
 
 void Scheduler::resumeTarget(Node* target) {
-  held_.erase(std::remove(held_.begin(), held_.end(), target), held_.end());
+  auto entry = byTarget_.find(target);
+  if (entry != byTarget_.end()) entry->second.held = false;
 }
 
 bool Scheduler::isTargetPaused(const Node* target) const {
-  return std::find(held_.begin(), held_.end(), target) != held_.end();
+  auto entry = byTarget_.find(target);
+  return entry != byTarget_.end() && entry->second.held;
 }
 
 std::size_t Scheduler::getTimerCount() const {
-  auto alive = [](const Timer& t) { return !t.dead; };
-  return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), alive) +
-                                  std::count_if(updates_.begin(), updates_.end(), alive));
+  return liveCount_;
 }
 
-void Scheduler::runPass(std::vector<Timer>& timers, float dt) {
-  // Timers added during the pass sit past `count` and start counting next frame.
+void Scheduler::runPass(std::vector<std::unique_ptr<Timer>>& timers, float dt) {
+  // Timers added during the pass sit past `count` and start counting next frame. No timer moves
+  // or dies during a pass (compaction waits for its end), so a reference stays good across the
+  // calls it makes.
   const std::size_t count = timers.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (timers[i].dead || (timers[i].bornFrame != 0 && timers[i].bornFrame == frame_)) continue;
-    Node* target = timers[i].target;
+    Timer& t = *timers[i];
+    if (t.dead || (t.bornFrame != 0 && t.bornFrame == frame_)) continue;
+    Node* target = t.target;
     if (!target->isRunning() || isTargetPaused(target)) continue;
-    const uint64_t id = timers[i].id;
     // Keep the node alive through its callback: it may remove or destroy itself.
     RefPtr<Node> keep(target);
 
-    if (timers[i].isUpdate) {
+    if (t.isUpdate) {
       target->update(dt);
       continue;
     }
-    timers[i].elapsed += dt;
+    t.elapsed += dt;
     // A long frame fires a periodic timer once for each period it covered.
-    while (i < timers.size() && timers[i].id == id && !timers[i].dead &&
-           timers[i].elapsed + kDueEpsilon >= timers[i].due) {
-      Timer& t = timers[i];
+    while (!t.dead && t.elapsed + kDueEpsilon >= t.due) {
       const double fired = t.due;
       t.elapsed = fired > 0 ? std::max(0.0, t.elapsed - fired) : 0.0;
       t.due = t.interval;
@@ -197,13 +195,12 @@ void Scheduler::runPass(std::vector<Timer>& timers, float dt) {
         std::function<void(float)> callback = t.callback;  // the call may unschedule it
         callback(passed);
       }
-      // The vector may have grown during the call; find the timer again by position and id.
-      if (i >= timers.size() || timers[i].id != id || timers[i].dead) break;
+      if (t.dead) break;
       if (last) {
-        kill(timers[i]);
+        kill(t);
         break;
       }
-      if (timers[i].due <= 0) break;  // every-frame timers fire once a frame
+      if (t.due <= 0) break;  // every-frame timers fire once a frame
     }
   }
 }
@@ -218,14 +215,18 @@ void Scheduler::update(float dt) {
   runPass(updates_, dt);
   runPass(timers_, dt);
   --passDepth_;
-  if (passDepth_ == 0 && needsCompact_) compact();
+  if (passDepth_ == 0 && deadCount_ > 0) compact();
+}
+
+void Scheduler::compactIfWorthIt() {
+  if (passDepth_ == 0 && deadCount_ >= kCompactFloor && deadCount_ > liveCount_) compact();
 }
 
 void Scheduler::compact() {
-  auto dead = [](const Timer& t) { return t.dead; };
+  auto dead = [](const std::unique_ptr<Timer>& t) { return t->dead; };
   updates_.erase(std::remove_if(updates_.begin(), updates_.end(), dead), updates_.end());
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), dead), timers_.end());
-  needsCompact_ = false;
+  deadCount_ = 0;
 }
 
 }  // namespace stagekit

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "Probe.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/ActionManager.h"
 #include "stagekit/Scene.h"
 #include "support/Harness.h"
 
@@ -157,6 +159,53 @@ TEST(SchedulerRules, ATimerThatRemovesItsOwnNodeIsSafe) {
   victim->scheduleOnce([victim](float) { victim->removeFromParentAndCleanup(true); }, 0.1f, "bye");
   h.advanceFrames(10);
   EXPECT_EQ(host->getChildrenCount(), 0u);
+  EXPECT_EQ(h.director().getScheduler()->getTimerCount(), 0u);
+}
+
+// Clearing most of a crowd between frames drops the dead timers and action lists in bulk; the
+// survivors must keep their own timers, order and actions through it.
+TEST(SchedulerRules, SurvivorsOfAMassCleanUpKeepTheirTimersOrderAndActions) {
+  Harness h;
+  Probe* host = Probe::create();
+  h.runScene(host);
+  constexpr int kCrowd = 200;
+  std::vector<int> fired;
+  std::vector<Node*> nodes;
+  for (int i = 0; i < kCrowd; ++i) {
+    Node* node = Node::create();
+    host->addChild(node);
+    node->scheduleOnce([&fired, i](float) { fired.push_back(i); }, 1.0f, "tick");
+    Action* move = node->runAction(MoveBy::create(2.0f, Vec2(10, 0)));
+    move->setTag(i);
+    nodes.push_back(node);
+  }
+  h.advanceFrames(1);
+  std::vector<int> survivors;
+  for (int i = 0; i < kCrowd; ++i) {
+    if (i % 4 == 0) {
+      survivors.push_back(i);
+    } else {
+      nodes[static_cast<std::size_t>(i)]->removeFromParentAndCleanup(true);
+    }
+  }
+  ActionManager* actions = h.director().getActionManager();
+  for (int i : survivors) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(actions->getActionByTag(i, nodes[static_cast<std::size_t>(i)]), nullptr);
+  }
+  Node* first = nodes[0];
+  Node* second = nodes[4];
+  EXPECT_EQ(actions->getNumberOfRunningActionsInTarget(second), 1u);
+  first->stopAllActions();  // stops its own move only
+  const float stoppedAt = first->getPositionX();
+  EXPECT_EQ(actions->getNumberOfRunningActionsInTarget(first), 0u);
+  EXPECT_EQ(actions->getNumberOfRunningActionsInTarget(second), 1u);
+  EXPECT_TRUE(second->isScheduled("tick"));
+
+  h.advanceSeconds(2.5f);
+  EXPECT_EQ(fired, survivors);
+  EXPECT_NEAR(first->getPositionX(), stoppedAt, 1e-6f);
+  EXPECT_NEAR(second->getPositionX(), 10.0f, 1e-3f);
   EXPECT_EQ(h.director().getScheduler()->getTimerCount(), 0u);
 }
 
