@@ -21,12 +21,14 @@ namespace stagekit {
 // Reads never touch the file: the whole store is loaded into a cache when opened and every
 // write goes through it, so per-frame reads cost a hash lookup.
 //
-// A file that cannot be opened or read as a store (not a database, damaged pages, a foreign
-// schema) is set aside, renamed "<file>.corrupt-<n>" with the first unused n (its -wal and
-// -shm companions likewise), with a logged error, and a fresh store starts with defaults.
-// A damaged file is never written to nor deleted. If it cannot be set aside, if it is only
-// unusable for a while (locked by another process), or if no store can be created at all, the
-// store keeps values in memory only for this run and says so in the log.
+// Only a file proven bad (not a database, damaged pages, a foreign schema) is set aside,
+// renamed "<file>.corrupt-<n>" with the first unused n (its -wal and -shm companions
+// likewise), with a logged error, and a fresh store starts with defaults. A damaged file is
+// never written to nor deleted. Any other failure (a companion that cannot be opened, no
+// permission, no file descriptors, a lock held elsewhere, a read-only folder, a full disk)
+// leaves the file untouched for the next launch: its values are read when they can be, and
+// this run's changes are kept in memory only, with one logged error. The same holds when no
+// store can be created at all, or a damaged one cannot be set aside.
 class SqliteUserDefault : public UserDefault {
  public:
   // The store file's name inside the writable folder.
@@ -66,6 +68,12 @@ class SqliteUserDefault : public UserDefault {
   // used, `damaged` telling a bad file from a passing failure (a lock held elsewhere, say).
   bool open(std::string& error, bool& damaged);
   bool openChecked(std::string& error, bool& damaged);
+  // Checks the open file and loads its values into the cache.
+  bool load(std::string& error, bool& damaged);
+  // Sets up the journal and the write statement; false when the file cannot be written.
+  bool prepareWrites(std::string& error);
+  // Loads the values of a file that cannot be opened for writing; false when it cannot be read.
+  bool readOnly();
   void close();
   // Moves the damaged file and its companions aside; false when that fails.
   bool setAside();

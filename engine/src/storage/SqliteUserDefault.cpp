@@ -27,23 +27,13 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
   return false;
 }
 
-// True for failures that say the file itself is bad, as opposed to passing ones (locked by
-// another process, out of memory, a full disk) that must not cost the player the file.
+// True only for failures that prove the file itself is bad (it is not a database, or its pages
+// are damaged). Every other failure (a companion file that cannot be opened, no permission,
+// no file descriptors left, a lock held elsewhere, a full disk) may pass, and must not cost
+// the player the file.
 bool isDamage(int code) {
-  switch (code & 0xFF) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:
-    case SQLITE_MISMATCH:
-    case SQLITE_SCHEMA:
-      return true;
-    default:
-      return false;
-  }
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 }  // namespace
@@ -55,11 +45,27 @@ SqliteUserDefault::SqliteUserDefault(std::string filePath) : filePath_(std::move
 
   std::string error;
   bool damaged = false;
-  if (open(error, damaged)) return;
+  if (open(error, damaged)) {
+    if (prepareWrites(error)) return;
+    close();
+    SK_LOGE(kTag,
+            "the store %s can be read but not written (%s): changes are kept in memory only "
+            "this run",
+            filePath_.c_str(), error.c_str());
+    return;
+  }
   close();
   if (!damaged) {
-    SK_LOGE(kTag, "cannot open the store %s (%s): values are kept in memory only this run",
-            filePath_.c_str(), error.c_str());
+    // The file is left as it is for the next launch; its values are used if they can be read.
+    if (exists(filePath_) && readOnly()) {
+      SK_LOGE(kTag,
+              "cannot open the store %s for writing (%s): its values are read, changes are "
+              "kept in memory only this run",
+              filePath_.c_str(), error.c_str());
+    } else {
+      SK_LOGE(kTag, "cannot open the store %s (%s): values are kept in memory only this run",
+              filePath_.c_str(), error.c_str());
+    }
     return;
   }
   if (!exists(filePath_)) {
@@ -76,7 +82,7 @@ SqliteUserDefault::SqliteUserDefault(std::string filePath) : filePath_(std::move
   }
   SK_LOGE(kTag, "the store %s is unreadable (%s): moved to %s, starting with defaults",
           filePath_.c_str(), error.c_str(), setAsidePath_.c_str());
-  if (!open(error, damaged)) {
+  if (!open(error, damaged) || !prepareWrites(error)) {
     close();
     SK_LOGE(kTag, "cannot create a fresh store %s (%s): values are kept in memory only",
             filePath_.c_str(), error.c_str());
@@ -106,7 +112,11 @@ bool SqliteUserDefault::openChecked(std::string& error, bool& damaged) {
     return false;
   }
   sqlite3_busy_timeout(db_, 1000);
+  return load(error, damaged);
+}
 
+bool SqliteUserDefault::load(std::string& error, bool& damaged) {
+  int rc = SQLITE_OK;
   // Check before anything writes: a damaged file must be left as it is.
   sqlite3_stmt* check = nullptr;
   if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
@@ -162,6 +172,14 @@ bool SqliteUserDefault::openChecked(std::string& error, bool& damaged) {
     }
   }
 
+  return true;
+}
+
+bool SqliteUserDefault::prepareWrites(std::string& error) {
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    error = "the file is read-only";
+    return false;
+  }
   // Each write is its own transaction, committed to the WAL with an fsync (see the header).
   if (!exec(db_, "PRAGMA journal_mode=WAL", error) ||
       !exec(db_, "PRAGMA synchronous=FULL", error) ||
@@ -171,12 +189,29 @@ bool SqliteUserDefault::openChecked(std::string& error, bool& damaged) {
             error)) {
     return false;
   }
+  // Taking the write lock needs every companion file: a store that cannot take it cannot
+  // save anything, and is better known as such now than at every write.
+  if (!exec(db_, "BEGIN IMMEDIATE", error)) return false;
+  if (!exec(db_, "COMMIT", error)) return false;
   if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)",
                          -1, &upsert_, nullptr) != SQLITE_OK) {
     error = sqlite3_errmsg(db_);
     return false;
   }
   return true;
+}
+
+bool SqliteUserDefault::readOnly() {
+  // Immutable: nothing is written, no lock or companion file is needed to read the pages.
+  std::string uri = "file:" + filePath_ + "?immutable=1";
+  std::string error;
+  bool damaged = false;
+  bool ok = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                SQLITE_OK &&
+            load(error, damaged);
+  close();
+  if (!ok) cache_.clear();
+  return ok;
 }
 
 void SqliteUserDefault::close() {

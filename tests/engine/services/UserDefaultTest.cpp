@@ -10,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "LogCapture.h"
@@ -220,6 +221,66 @@ TEST_F(UserDefaultTest, AnEmptyFileOrMissingFolderIsAFreshStore) {
   EXPECT_TRUE(store.isPersistent());
   EXPECT_TRUE(store.getSetAsidePath().empty());
   EXPECT_TRUE(log.errors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A store file holding 750 coins and a bought tool, closed as the game leaves it.
+void writeHealthyStore(const std::string& path) {
+  SqliteUserDefault store(path);
+  store.setIntegerForKey("TotalCoinsInGame", 750);
+  store.setBoolForKey("Tool3", true);
+}
+
+// The same values in a file that keeps the older rollback journal (no -wal or -shm files).
+void writeRollbackJournalStore(const std::string& path) {
+  writeHealthyStore(path);
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+TEST_F(UserDefaultTest, AStoreThatCannotBeOpenedForAPassingReasonIsReadAndKept) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const std::string& path);
+    const char* blocked;  // a companion made a folder, so it cannot be opened as a file
+  };
+  const Case cases[] = {
+      {"its -wal cannot be opened", writeHealthyStore, "-wal"},
+      {"its -shm cannot be made", writeHealthyStore, "-shm"},
+      {"its journal cannot be set up", writeRollbackJournalStore, "-wal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = services.tempDir() + "passing.sqlite";
+    c.prepare(path);
+    const size_t bytes = std::hash<std::string>{}(readBytes(path));
+    std::filesystem::create_directory(path + c.blocked);
+    LogCapture log;
+    {
+      SqliteUserDefault store(path);
+      EXPECT_EQ(store.getSetAsidePath(), "");
+      EXPECT_FALSE(store.isPersistent());
+      EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame"), 750);
+      EXPECT_TRUE(store.getBoolForKey("Tool3"));
+      // Writes stay in memory for the run, with no line of their own.
+      store.setIntegerForKey("TotalCoinsInGame", 760);
+      store.setBoolForKey("Tool4", true);
+      store.flush();
+      EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame"), 760);
+      EXPECT_EQ(log.errors().size(), 1u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+    EXPECT_EQ(std::hash<std::string>{}(readBytes(path)), bytes) << "the file was changed";
+    // Once the obstacle is gone the next launch has the file's values again.
+    std::filesystem::remove(path + c.blocked);
+    EXPECT_EQ(SqliteUserDefault(path).getIntegerForKey("TotalCoinsInGame"), 750);
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace
