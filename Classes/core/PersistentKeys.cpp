@@ -133,3 +133,11 @@ const IntKey& MiniGameHighScore(int miniGameId) {
 }
 
 }  // namespace PersistentKeys
+
+PersistentKeys::WriteTogether::WriteTogether() {
+  store().beginWriteGroup();
+}
+
+PersistentKeys::WriteTogether::~WriteTogether() {
+  store().endWriteGroup();
+}

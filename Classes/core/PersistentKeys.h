@@ -34,6 +34,17 @@ namespace PersistentKeys {
 // Flushes the store.
 void flush();
 
+// Writes made while one lives reach the store together: a process killed meanwhile leaves all
+// of them or none. For keys read as one (the language pair, a tool's flag and the balance
+// that paid for it, a game's counter and the badge count).
+class WriteTogether {
+ public:
+  WriteTogether();
+  ~WriteTogether();
+  WriteTogether(const WriteTogether&) = delete;
+  WriteTogether& operator=(const WriteTogether&) = delete;
+};
+
 // Mini-games are numbered 1 to kMiniGameCount (MiniGameId), the shop's tools 1 to kToolCount
 // (ShopToolNumber); the numbered keys follow them.
 inline constexpr int kMiniGameCount = 6;

@@ -94,8 +94,11 @@ void LanguageSelection::Button_TouchMethod(Ref* sender) {
   AudioEngine::getInstance()->playEffect(L::kTapSound);
   pulse(item);
   LanguageID = kOfferedLanguages[static_cast<std::size_t>(tag)].languageId;
-  PersistentKeys::IsLocalAppLanguage.write(true);
-  PersistentKeys::MyMultiLanguageID.write(LanguageID);
+  {
+    const PersistentKeys::WriteTogether pair;
+    PersistentKeys::IsLocalAppLanguage.write(true);
+    PersistentKeys::MyMultiLanguageID.write(LanguageID);
+  }
   itemsMenu->setEnabled(false);
   demoClass::My_LanguageCodeIs(LanguageID);
   scheduleOnce(SK_SCHEDULE_SELECTOR(LanguageSelection::navigate), L::kActDelay);

@@ -11,6 +11,7 @@ int MiniGameBadge::countOpenedGames() {
   for (int game = kFirstGame; game <= kLastGame; ++game) {
     const IntKey& counter = PersistentKeys::RemainingMiniGameToPlay(game);
     if (counter.read() != 1) continue;
+    const PersistentKeys::WriteTogether together;
     counter.writeWithoutFlush(2);
     RemainingMinigameToPlay = RemainingMinigameToPlay > 0 ? RemainingMinigameToPlay - 1 : 0;
     PersistentKeys::RemainingMinigameToPlay.write(RemainingMinigameToPlay);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/PersistentKeys.h"
 #include "menus/CoinWallet.h"
 #include "menus/DesignPicture.h"
 #include "menus/MenuItemLook.h"
@@ -99,12 +100,15 @@ void ShopScreen::ShopTool(Ref* sender) {
     addChild(popup, L::kNotEnoughCoinsZ);
     return;
   }
-  // The flag is on disk before the coins leave the balance.
+  // The flag and the balance that paid for it reach the store together.
   const auto n = static_cast<std::size_t>(tool);
-  QORCoinInapp::PurchaseCoinInapp(tool);
+  {
+    const PersistentKeys::WriteTogether purchase;
+    QORCoinInapp::PurchaseCoinInapp(tool);
+    CoinWallet::spend(price);
+  }
   setItemOpacity(toolButtons[n], L::kOwnedOpacity);
   priceBadges[n]->setScale(0);
-  CoinWallet::spend(price);
 }
 
 void ShopScreen::close(Ref*) {

@@ -12,11 +12,11 @@ struct sqlite3_stmt;
 
 namespace stagekit {
 
-// Durability: every write is its own transaction in WAL mode with synchronous=FULL, so a
-// value is on disk when the setter returns and survives the process being killed as well as
-// a power cut right after. (WAL with synchronous=NORMAL would survive a killed process but
-// could lose the last writes on power loss; the game writes a handful of keys per tap, so the
-// fsync per write costs nothing that matters.)
+// Durability: every write outside a write group is its own transaction in WAL mode with
+// synchronous=FULL, so a value is on disk when the setter returns and survives the process being
+// killed as well as a power cut right after. (WAL with synchronous=NORMAL would survive a killed
+// process but could lose the last writes on power loss; the game writes a handful of keys per tap,
+// so the fsync per write costs nothing that matters.)
 //
 // Reads never touch the file: the whole store is loaded into a cache when opened and every
 // write goes through it, so per-frame reads cost a hash lookup.
@@ -47,6 +47,8 @@ class SqliteUserDefault : public UserDefault {
   void setIntegerForKey(const std::string& key, int value) override;
   void setFloatForKey(const std::string& key, float value) override;
   void flush() override;
+  void beginWriteGroup() override;
+  void endWriteGroup() override;
 
   // The store file's path.
   const std::string& getFilePath() const { return filePath_; }
@@ -80,6 +82,8 @@ class SqliteUserDefault : public UserDefault {
   // Writes one entry through the cache to the file.
   void write(const std::string& key, Entry entry);
   bool persist(const std::string& key, const Entry& entry);
+  // Writes every entry not yet on disk in one transaction; all of them or none.
+  void persistPending();
   const Entry* find(const std::string& key, Type type) const;
 
   std::string filePath_;
@@ -87,6 +91,8 @@ class SqliteUserDefault : public UserDefault {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::unordered_map<std::string, Entry> cache_;
+  int groupDepth_ = 0;
+  bool writeFailing_ = false;  // the failure is logged once, until a write succeeds again
 };
 
 }  // namespace stagekit

@@ -27,6 +27,26 @@ class UserDefault {
   // failed earlier (a full disk, say).
   virtual void flush() = 0;
 
+  // Writes made while a WriteGroup lives are committed together when the outermost group
+  // ends: a process killed meanwhile leaves every one of them on disk or none. A flush inside
+  // a group waits for its end.
+  class WriteGroup {
+   public:
+    explicit WriteGroup(UserDefault* store = getInstance()) : store_(store) {
+      store_->beginWriteGroup();
+    }
+    ~WriteGroup() { store_->endWriteGroup(); }
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+
+   private:
+    UserDefault* store_;
+  };
+  // Opens and closes a write group (groups nest); a store whose writes cannot be torn apart
+  // needs neither.
+  virtual void beginWriteGroup() {}
+  virtual void endWriteGroup() {}
+
   // The installed store; an in-memory one (with one logged error at its first use) when the
   // host has installed none, so game code never meets a null pointer.
   static UserDefault* getInstance();

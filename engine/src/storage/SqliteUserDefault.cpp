@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "stagekit/Log.h"
 
@@ -287,12 +289,12 @@ void SqliteUserDefault::write(const std::string& key, Entry entry) {
       it->second.integer == entry.integer && it->second.real == entry.real) {
     return;  // already on disk as it is
   }
-  entry.persisted = persist(key, entry);
+  entry.persisted = false;
   cache_[key] = entry;
+  if (groupDepth_ == 0) persistPending();
 }
 
 bool SqliteUserDefault::persist(const std::string& key, const Entry& entry) {
-  if (!upsert_) return false;
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, static_cast<int>(entry.type));
   if (entry.type == Type::FLOAT) {
@@ -304,15 +306,50 @@ bool SqliteUserDefault::persist(const std::string& key, const Entry& entry) {
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
   if (rc == SQLITE_DONE) return true;
-  SK_LOGE(kTag, "cannot save \"%s\" in %s: %s", key.c_str(), filePath_.c_str(),
-          sqlite3_errmsg(db_));
+  if (!writeFailing_) {
+    SK_LOGE(kTag, "cannot save \"%s\" in %s: %s (kept in memory, retried at the next flush)",
+            key.c_str(), filePath_.c_str(), sqlite3_errmsg(db_));
+  }
+  writeFailing_ = true;
   return false;
 }
 
-void SqliteUserDefault::flush() {
+void SqliteUserDefault::persistPending() {
+  if (!upsert_) return;
+  std::vector<std::pair<const std::string*, Entry*>> pending;
   for (auto& [key, entry] : cache_) {
-    if (!entry.persisted) entry.persisted = persist(key, entry);
+    if (!entry.persisted) pending.emplace_back(&key, &entry);
   }
+  if (pending.empty()) return;
+  std::string error;
+  bool ok = exec(db_, "BEGIN IMMEDIATE", error);
+  for (std::size_t i = 0; ok && i < pending.size(); ++i) {
+    ok = persist(*pending[i].first, *pending[i].second);
+  }
+  if (ok && !exec(db_, "COMMIT", error)) ok = false;
+  if (!ok) {
+    if (!error.empty() && !writeFailing_) {
+      SK_LOGE(kTag, "cannot save in %s: %s (kept in memory, retried at the next flush)",
+              filePath_.c_str(), error.c_str());
+    }
+    writeFailing_ = true;
+    if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", error);
+    return;
+  }
+  writeFailing_ = false;
+  for (auto& [key, entry] : pending) entry->persisted = true;
+}
+
+void SqliteUserDefault::flush() {
+  if (groupDepth_ == 0) persistPending();
+}
+
+void SqliteUserDefault::beginWriteGroup() {
+  ++groupDepth_;
+}
+
+void SqliteUserDefault::endWriteGroup() {
+  if (groupDepth_ > 0 && --groupDepth_ == 0) persistPending();
 }
 
 }  // namespace stagekit

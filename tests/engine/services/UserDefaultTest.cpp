@@ -284,3 +284,50 @@ TEST_F(UserDefaultTest, AStoreThatCannotBeOpenedForAPassingReasonIsReadAndKept) 
 }
 
 }  // namespace
+
+namespace {
+
+// What another connection reads from the file for `key` ("" when absent).
+std::string onDisk(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string value;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &read, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(read, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(read) == SQLITE_ROW) {
+        value = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+      }
+    }
+    sqlite3_finalize(read);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+TEST_F(UserDefaultTest, AWriteGroupReachesTheFileWholeWhenTheOutermostGroupEnds) {
+  SqliteUserDefault& store = services.store();
+  const std::string path = services.storePath();
+  store.setIntegerForKey("MyMultiLanguageID", 3);
+  {
+    UserDefault::WriteGroup outer(&store);
+    store.setBoolForKey("IsLocalAppLanguage", true);
+    {
+      UserDefault::WriteGroup inner(&store);
+      store.setIntegerForKey("MyMultiLanguageID", 19);
+    }
+    store.flush();
+    EXPECT_TRUE(store.getBoolForKey("IsLocalAppLanguage"));
+    EXPECT_EQ(store.getIntegerForKey("MyMultiLanguageID"), 19);
+    EXPECT_EQ(onDisk(path, "IsLocalAppLanguage"), "");
+    EXPECT_EQ(onDisk(path, "MyMultiLanguageID"), "3");
+  }
+  EXPECT_EQ(onDisk(path, "IsLocalAppLanguage"), "1");
+  EXPECT_EQ(onDisk(path, "MyMultiLanguageID"), "19");
+  // Outside a group each write is on disk when it returns.
+  store.setIntegerForKey("MyMultiLanguageID", 41);
+  EXPECT_EQ(onDisk(path, "MyMultiLanguageID"), "41");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
+#include "game/core/StoreSnapshots.h"
 #include "menus/HelloWorld.h"
 #include "menus/HelloWorldLayout.h"
 #include "menus/LanguageSelection.h"
@@ -75,6 +76,24 @@ TEST_F(LanguageSelectionTest, EachItemStoresReportsAndRebuildsHome) {
     EXPECT_NE(fresh, home);
     EXPECT_EQ(fresh->title->getPictureName(), c.title);
   }
+}
+
+// A kill at any moment leaves the former choice or the new one, never half of each.
+TEST_F(LanguageSelectionTest, TheChoiceReachesTheStoreAsOnePair) {
+  PersistentKeys::IsLocalAppLanguage.write(false);
+  PersistentKeys::MyMultiLanguageID.write(3);
+  LanguageSelection* popup = openOnHome();
+  ASSERT_NE(popup, nullptr);
+  game_test::StoreSnapshots disk(services.store(), {"IsLocalAppLanguage", "MyMultiLanguageID"});
+  tap(onPopup(kOfferedLanguages[1].itemPosition));  // French, id 19
+  const game_test::StoreSnapshots::Snapshot before{"0", "3"}, after{"1", "19"};
+  ASSERT_FALSE(disk.snapshots().empty());
+  for (const auto& snapshot : disk.snapshots()) {
+    if (snapshot != after) {
+      EXPECT_EQ(snapshot, before);
+    }
+  }
+  EXPECT_EQ(disk.now(), after);
 }
 
 TEST_F(LanguageSelectionTest, SecondTapWithinTheDelayDoesNothing) {

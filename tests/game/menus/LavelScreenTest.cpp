@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
+#include "game/core/StoreSnapshots.h"
 #include "menus/HelloWorld.h"
 #include "menus/LanguageSelection.h"
 #include "menus/LavelScreen.h"
@@ -166,6 +167,25 @@ TEST_F(LavelScreenTest, BadgeCountIsStoredAndSurvivesAReopen) {
   services.reopenStore();
   EXPECT_EQ(PersistentKeys::RemainingMinigameToPlay.read(), 4);
   EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(2).read(), 2);
+}
+
+// A kill at any moment leaves a game counted on both keys or on neither.
+TEST_F(LavelScreenTest, ACountedGameReachesTheStoreWithTheBadgeCount) {
+  setCounters({0, 1, 0, 0, 0, 0});
+  RemainingMinigameToPlay = 6;
+  PersistentKeys::RemainingMinigameToPlay.write(6);
+  game_test::StoreSnapshots disk(services.store(),
+                                 {"RemainingMiniGameToPlay_2", "RemainingMinigameToPlay"});
+  start();
+  frames(1);
+  const game_test::StoreSnapshots::Snapshot before{"1", "6"}, after{"2", "5"};
+  ASSERT_FALSE(disk.snapshots().empty());
+  for (const auto& snapshot : disk.snapshots()) {
+    if (snapshot != after) {
+      EXPECT_EQ(snapshot, before);
+    }
+  }
+  EXPECT_EQ(disk.now(), after);
 }
 
 TEST_F(LavelScreenTest, BackKeyClosesTheParkedListThenThePopupThenGoesHome) {

@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
+#include "game/core/StoreSnapshots.h"
 #include "menus/CoinWallet.h"
 #include "menus/MenuGlobals.h"
 #include "menus/ScreenPopups.h"
@@ -157,6 +158,24 @@ TEST_F(ShopScreenTest, BuyTooPoorAndOwned) {
       }
     }
   }
+}
+
+// A kill at any moment leaves the tool unpaid and not owned, or paid and owned.
+TEST_F(ShopScreenTest, APurchaseReachesTheStoreWithItsPayment) {
+  PersistentKeys::Tool(6).write(false);
+  totalGameCoin = 450;
+  PersistentKeys::TotalCoinsInGame.write(450);
+  openShop();
+  game_test::StoreSnapshots disk(services.store(), {"Tool6", "TotalCoinsInGame"});
+  tap(toolAt(6));
+  const game_test::StoreSnapshots::Snapshot before{"0", "450"}, after{"1", "250"};
+  ASSERT_FALSE(disk.snapshots().empty());
+  for (const auto& snapshot : disk.snapshots()) {
+    if (snapshot != after) {
+      EXPECT_EQ(snapshot, before);
+    }
+  }
+  EXPECT_EQ(disk.now(), after);
 }
 
 TEST_F(ShopScreenTest, BoughtToolDimsAtOnceAndTicksNextFrame) {
