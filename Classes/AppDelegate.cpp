@@ -9,6 +9,7 @@
 #include "core/SceneSwitchAdditions.h"
 #include "core/ScreenScale.h"
 #include "core/demoClass.h"
+#include "menus/CoinWallet.h"
 #include "menus/HelloWorld.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
@@ -56,7 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   const stagekit::LocalDateTime today = stagekit::LocalDate::getInstance()->now();
   if (!PersistentKeys::isGameLaunchFirstTime.read()) writeFirstLaunchValues(today);
 
-  totalGameCoin = PersistentKeys::TotalCoinsInGame.read();
+  CoinWallet::loadBalance();
 
   // The Java side hears the id before English is folded into column 10.
   const int languageId = chosenLanguageID();

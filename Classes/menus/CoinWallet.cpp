@@ -1,5 +1,6 @@
 #include "menus/CoinWallet.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/Globals.h"
@@ -27,6 +28,10 @@ int CoinWallet::priceOf(int shopToolNumber) {
 std::string CoinWallet::priceBadgeOf(int shopToolNumber) {
   if (!isTool(shopToolNumber)) return {};
   return "Coin_" + std::to_string(priceOf(shopToolNumber)) + ".png";
+}
+
+void CoinWallet::loadBalance() {
+  totalGameCoin = std::max(PersistentKeys::TotalCoinsInGame.read(), 0);
 }
 
 void CoinWallet::earn(int coins) {

@@ -20,6 +20,9 @@ class CoinWallet {
   // empty outside 1..12.
   static std::string priceBadgeOf(int shopToolNumber);
 
+  // Reads the stored balance into `totalGameCoin`, clamped to 0..the largest int as every
+  // change is (a damaged or edited store may hold anything). Writes nothing.
+  static void loadBalance();
   // Adds coins (a negative amount adds nothing); saturates at the largest int. Stores, flushes.
   static void earn(int coins);
   // Takes `price` coins when the balance holds at least that much: stores, flushes and returns

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -254,7 +256,9 @@ bool SqliteUserDefault::getBoolForKey(const std::string& key, bool defaultValue)
 
 int SqliteUserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
   const Entry* entry = find(key, Type::INTEGER);
-  return entry ? static_cast<int>(entry->integer) : defaultValue;
+  // A value beyond an int (written by something else) reads as the nearest int.
+  return entry ? static_cast<int>(std::clamp<int64_t>(entry->integer, INT_MIN, INT_MAX))
+               : defaultValue;
 }
 
 float SqliteUserDefault::getFloatForKey(const std::string& key, float defaultValue) {

@@ -331,3 +331,24 @@ TEST_F(UserDefaultTest, AWriteGroupReachesTheFileWholeWhenTheOutermostGroupEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserDefaultTest, AStoredIntegerBeyondAnIntReadsAsTheNearestInt) {
+  const std::string path = services.storePath();
+  services.store().setIntegerForKey("seed", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "INSERT OR REPLACE INTO kv VALUES ('High', 1, 1099511627776);"
+               "INSERT OR REPLACE INTO kv VALUES ('Low', 1, -1099511627776);"
+               "INSERT OR REPLACE INTO kv VALUES ('Wraps', 1, 4294967301)",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  SqliteUserDefault& store = services.reopenStore();
+  EXPECT_EQ(store.getIntegerForKey("High"), INT_MAX);
+  EXPECT_EQ(store.getIntegerForKey("Low"), INT_MIN);
+  EXPECT_EQ(store.getIntegerForKey("Wraps"), INT_MAX);
+}
+
+}  // namespace

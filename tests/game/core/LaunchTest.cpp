@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,19 @@ TEST_F(LaunchTest, LaterLaunchesSkipTheBlockButRewriteTheSceneScaleKeys) {
                                              "set Ad_Gravity_Bottom=true", "flush"};
   EXPECT_EQ(launchLines(expected.size()), expected);
   EXPECT_EQ(totalGameCoin, 340);
+}
+
+TEST_F(LaunchTest, AStoredBalanceOutsideTheWalletsRangeIsClampedOnLoad) {
+  const std::pair<int, int> cases[] = {
+      {-500, 0}, {-1, 0}, {INT_MIN, 0}, {0, 0}, {INT_MAX, INT_MAX}};
+  for (const auto& [stored, loaded] : cases) {
+    SCOPED_TRACE(stored);
+    store.setBoolForKey("isGameLaunchFirstTime", true);
+    store.setIntegerForKey("TotalCoinsInGame", stored);
+    totalGameCoin = 12345;
+    launch();
+    EXPECT_EQ(totalGameCoin, loaded);
+  }
 }
 
 TEST_F(LaunchTest, ABlockStoppedHalfWayRunsAgain) {
