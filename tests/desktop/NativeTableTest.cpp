@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "stagekit/Log.h"
+#include "support/LogRecorder.h"
 
 namespace desktop {
 namespace {
@@ -19,17 +19,12 @@ TEST(NativeTable, RunsHandlersThenTheFallbackAndLogsUnknownNames) {
     calls.push_back("fallback " + name + v);
     return true;
   });
-  std::vector<std::string> errors;
-  stagekit::LogSink former = stagekit::setLogSink(
-      [&](stagekit::LogLevel level, std::string_view, std::string_view message) {
-        if (level == stagekit::LogLevel::ERROR) errors.emplace_back(message);
-      });
+  stagekit::test::LogRecorder log;
   EXPECT_TRUE(table.run("ScaleMyView", "50"));
   EXPECT_TRUE(table.run("getKeyValue", ""));
   EXPECT_FALSE(table.run("bogus", "1"));
-  stagekit::setLogSink(former);
   EXPECT_EQ(calls, (std::vector<std::string>{"scale 50", "fallback getKeyValue"}));
-  EXPECT_EQ(errors, (std::vector<std::string>{"--native bogus: no such native"}));
+  EXPECT_EQ(log.errors(), (std::vector<std::string>{"--native bogus: no such native"}));
 }
 
 }  // namespace

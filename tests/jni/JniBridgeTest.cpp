@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,46 +22,19 @@
 #include "stagekit/Scene.h"
 #include "stagekit/UserDefault.h"
 #include "support/CaseName.h"
+#include "support/GameGlobals.h"
+#include "support/LogRecorder.h"
+#include "support/MemoryStore.h"
+#include "support/ServiceInstall.h"
 
 namespace {
 
 using stagekit::Vec2;
 
-// A store in memory: the Java side and the game share it on the phone; here the test writes
-// what the Java side would.
-class MemoryStore : public stagekit::UserDefault {
- public:
-  bool getBoolForKey(const std::string& key, bool fallback) override {
-    return bools_.count(key) ? bools_[key] : fallback;
-  }
-  int getIntegerForKey(const std::string& key, int fallback) override {
-    return ints_.count(key) ? ints_[key] : fallback;
-  }
-  float getFloatForKey(const std::string& key, float fallback) override {
-    return floats_.count(key) ? floats_[key] : fallback;
-  }
-  void setBoolForKey(const std::string& key, bool value) override { bools_[key] = value; }
-  void setIntegerForKey(const std::string& key, int value) override { ints_[key] = value; }
-  void setFloatForKey(const std::string& key, float value) override { floats_[key] = value; }
-  void flush() override {}
-
- private:
-  std::map<std::string, bool> bools_;
-  std::map<std::string, int> ints_;
-  std::map<std::string, float> floats_;
-};
-
 class JniBridgeTest : public ::testing::Test {
  protected:
   JniBridgeTest() {
     jnitest::env();  // starts the machine and loads the library
-    previousSink_ = stagekit::setLogSink(
-        [this](stagekit::LogLevel, std::string_view tag, std::string_view message) {
-          logLines.push_back(std::string(tag) + ": " + std::string(message));
-        });
-    stagekit::UserDefault::setInstance(&store);
-    stagekit::FileUtils::setInstance(&files);
-    stagekit::Device::setInstance(&device);
     director = std::make_unique<stagekit::Director>();
     jnitest::takeJavaCalls();
   }
@@ -70,11 +42,6 @@ class JniBridgeTest : public ::testing::Test {
     director.reset();
     // Work a test queued and never stepped to runs now, not in the next test.
     Natives::runQueuedWork();
-    stagekit::Device::setInstance(nullptr);
-    stagekit::FileUtils::setInstance(nullptr);
-    stagekit::UserDefault::setInstance(nullptr);
-    stagekit::setLogSink(previousSink_);
-    ScalePixels = 100.0f;
   }
 
   stagekit::Scene* runScene() {
@@ -88,21 +55,20 @@ class JniBridgeTest : public ::testing::Test {
   // One frame: the natives' work queued since the last one runs at its start.
   void step() { director->step(1.0f / 60); }
 
-  bool logged(const std::string& needle) const {
-    for (const std::string& line : logLines) {
-      if (line.find(needle) != std::string::npos) return true;
-    }
-    return false;
-  }
+  // True when a line written "tag: message" holds `needle`.
+  bool logged(const std::string& needle) const { return log.containsText(needle); }
 
-  MemoryStore store;
+  stagekit::test::GameGlobalsGuard globals;
+  stagekit::test::LogRecorder log;
+  // A store in memory: the Java side and the game share it on the phone; here the test writes
+  // what the Java side would.
+  stagekit::test::MemoryStore store;
   stagekit::FileUtils files;
   stagekit::RecordingDevice device;
+  stagekit::test::ServiceInstall<stagekit::UserDefault> storeInstalled{&store};
+  stagekit::test::ServiceInstall<stagekit::FileUtils> filesInstalled{&files};
+  stagekit::test::ServiceInstall<stagekit::Device> deviceInstalled{&device};
   std::unique_ptr<stagekit::Director> director;
-  std::vector<std::string> logLines;
-
- private:
-  stagekit::LogSink previousSink_;
 };
 
 using Calls = std::vector<std::string>;

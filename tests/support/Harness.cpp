@@ -7,61 +7,49 @@
 
 namespace stagekit::test {
 
-LogRecorder::LogRecorder() {
-  previous_ = setLogSink([this](LogLevel level, std::string_view tag, std::string_view message) {
-    lines_.push_back({level, std::string(tag), std::string(message)});
-  });
-}
-
-LogRecorder::~LogRecorder() {
-  setLogSink(previous_);
-}
-
-bool LogRecorder::contains(std::string_view text) const {
-  return count(text) > 0;
-}
-
-int LogRecorder::count(std::string_view text) const {
-  int n = 0;
-  for (const Line& line : lines_) {
-    if (line.message.find(text) != std::string::npos) ++n;
-  }
-  return n;
-}
-
-std::vector<std::string> LogRecorder::errors() const {
-  std::vector<std::string> found;
-  for (const Line& line : lines_) {
-    if (line.level == LogLevel::ERROR) found.push_back(line.message);
-  }
-  return found;
-}
-
 Harness::Harness()
     : previousRandom_(Random::getInstance()),
       previousDate_(LocalDate::getInstance()),
-      director_(std::make_unique<Director>()) {
+      previousBridge_(HostBridge::getInstance()),
+      textureSource_(&textures_),
+      activeRenderer_(&renderer_) {
   Random::setInstance(&random_);
   LocalDate::setInstance(&date_);
-  director_->setFrameSize(768, 1024);
-  director_->setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
-  director_->setTextureSource(&textures_);
-  director_->setRenderer(&renderer_);
+  HostBridge::setInstance(&bridge_);
+  restart();
 }
 
 Harness::~Harness() {
   for (auto it = cleanups_.rbegin(); it != cleanups_.rend(); ++it) (*it)();
   director_.reset();
+  HostBridge::setInstance(previousBridge_);
   Random::setInstance(previousRandom_);
   LocalDate::setInstance(previousDate_);
 }
 
+void Harness::restart() {
+  director_.reset();
+  director_ = std::make_unique<Director>();
+  director_->setFrameSize(window_.width, window_.height);
+  director_->setDesignResolutionSize(window_.width, window_.height, ResolutionPolicy::EXACT_FIT);
+  director_->setTextureSource(textureSource_);
+  director_->setRenderer(activeRenderer_);
+}
+
+void Harness::setWindow(Size size) {
+  window_ = size;
+  director_->setFrameSize(size.width, size.height);
+  director_->setDesignResolutionSize(size.width, size.height, ResolutionPolicy::EXACT_FIT);
+}
+
 void Harness::setTextureSource(TextureSource* source) {
-  director_->setTextureSource(source ? source : &textures_);
+  textureSource_ = source ? source : &textures_;
+  director_->setTextureSource(textureSource_);
 }
 
 void Harness::setRenderer(Renderer* renderer) {
-  director_->setRenderer(renderer ? renderer : &renderer_);
+  activeRenderer_ = renderer ? renderer : &renderer_;
+  director_->setRenderer(activeRenderer_);
 }
 
 Scene* Harness::runScene(Node* root) {

@@ -3,9 +3,6 @@
 // opened and closed, and a tool bought in a shop that a test host opens.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-
 #include "AppDelegate.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
@@ -27,6 +24,8 @@
 #include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/TextureCache.h"
+#include "support/GameGlobals.h"
+#include "support/Harness.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
@@ -35,47 +34,32 @@ namespace {
 
 class HomeRoadTest : public ::testing::Test {
  protected:
-  static constexpr float kFrame = 1.0f / 60;
+  HomeRoadTest() { h.setTextureSource(&pictures); }
 
-  HomeRoadTest() {
-    HostBridge::setInstance(&bridge);
-    LocalDate::setInstance(&date);
-    director = std::make_unique<Director>();
-    director->setTextureSource(&pictures);
+  void seconds(float s) { h.advanceSeconds(s); }
+  // A player's tap and back key, each with the frame after it, so a screen they ask for is
+  // running (a replaced scene runs from the frame after the one that asked).
+  void choose(Vec2 p) {
+    h.tap(p);
+    h.step();
   }
-  ~HomeRoadTest() override {
-    director.reset();
-    LocalDate::setInstance(nullptr);
-    HostBridge::setInstance(nullptr);
-  }
-
-  void seconds(float s) {
-    for (long i = std::lround(s / kFrame); i > 0; --i) director->step(kFrame);
-  }
-  void tap(Vec2 p) {
-    const Vec2 view = director->convertToUI(p);
-    director->queueTouchBegan(1, view);
-    director->queueTouchEnded(1, view);
-    seconds(2 * kFrame);
-  }
-  void pressBack() {
-    director->queueKeyReleased(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK));
-    seconds(2 * kFrame);
+  void goBack() {
+    h.pressBack();
+    h.step();
   }
   template <class T>
   T* screen() const {
-    Scene* scene = director->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().front());
+    return h.screen<T>();
   }
   // A point of the language popup under its 0.8 vertical squeeze about the window's centre.
   static Vec2 onPopup(Vec2 p) { return {p.x, 512 + (p.y - 512) * 0.8f}; }
 
+  test::GameGlobalsGuard globals;
   test::ServicesFixture services;
-  RecordingHostBridge bridge;
-  FixedLocalDate date;
   TextureCache pictures{{SK_RESOURCES_DIR}};
-  std::unique_ptr<Director> director;
+  test::Harness h;
+  RecordingHostBridge& bridge = h.bridge();
+  Director* director = &h.director();
 };
 
 TEST_F(HomeRoadTest, FromStartUpThroughTheMenusToABoughtTool) {
@@ -94,20 +78,20 @@ TEST_F(HomeRoadTest, FromStartUpThroughTheMenusToABoughtTool) {
   EXPECT_LT(home->monkey.rigRoot->getPositionY(), monkeyStart) << "the monkey dropped in";
 
   // Play, then back.
-  tap(HomeLayout::kPlayButton.position);
+  choose(HomeLayout::kPlayButton.position);
   LavelScreen* picker = screen<LavelScreen>();
   ASSERT_NE(picker, nullptr);
   seconds(1.6f);
-  tap(PickerLayout::kBackButton.position);
+  choose(PickerLayout::kBackButton.position);
   home = screen<HelloWorld>();
   ASSERT_NE(home, nullptr);
 
   // The language popup, choosing French: a new home screen with the French title.
   seconds(0.5f);
-  tap(HomeLayout::kLanguageHitArea.position);
+  choose(HomeLayout::kLanguageHitArea.position);
   ASSERT_NE(dynamic_cast<LanguageSelection*>(home->getChildByTag(HomeLayout::kLanguagePopupTag)),
             nullptr);
-  tap(onPopup(kOfferedLanguages[1].itemPosition));
+  choose(onPopup(kOfferedLanguages[1].itemPosition));
   seconds(0.4f);
   HelloWorld* french = screen<HelloWorld>();
   ASSERT_NE(french, nullptr);
@@ -118,12 +102,12 @@ TEST_F(HomeRoadTest, FromStartUpThroughTheMenusToABoughtTool) {
 
   // The mini-game list, opened, closed by its own button, then taken away by the back key.
   seconds(2.1f);
-  tap(HomeLayout::kMiniGameHitArea.position);
+  choose(HomeLayout::kMiniGameHitArea.position);
   Node* list = french->getChildByTag(HomeLayout::kMiniGameListTag);
   ASSERT_NE(dynamic_cast<MiniGame_LevelScreen*>(list), nullptr);
-  tap(MiniGameListLayout::kButtons[8].position);
+  choose(MiniGameListLayout::kButtons[8].position);
   EXPECT_EQ(list->getPosition(), MiniGameListLayout::kParkedPosition);
-  pressBack();
+  goBack();
   EXPECT_EQ(french->getChildByTag(HomeLayout::kMiniGameListTag), nullptr);
   EXPECT_EQ(screen<HelloWorld>(), french);
 
@@ -137,7 +121,7 @@ TEST_F(HomeRoadTest, FromStartUpThroughTheMenusToABoughtTool) {
   host->addChild(shop, 1000);
   director->replaceScene(hostScene);
   seconds(0.1f);
-  tap(ShopLayout::kToolPositions[2]);
+  choose(ShopLayout::kToolPositions[2]);
   seconds(0.1f);
   EXPECT_EQ(totalGameCoin, 50);
   EXPECT_TRUE(shop->ownedTicks[2]->isVisible());

@@ -22,6 +22,8 @@
 #include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/TextureCache.h"
+#include "support/GameGlobals.h"
+#include "support/ServiceInstall.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
@@ -34,9 +36,10 @@ TEST(ShopPictureTest, ShopAndNotEnoughCoinsPopup) {
 #endif
   std::unique_ptr<GLSurface> surface = GLSurface::create(768, 1024, "shop", GLSurface::HIDDEN);
   if (!surface) GTEST_SKIP() << "no GL context here";
+  test::GameGlobalsGuard globals;
   test::ServicesFixture services;
   RecordingHostBridge bridge;
-  HostBridge::setInstance(&bridge);
+  test::ServiceInstall<HostBridge> bridgeInstalled(&bridge);
   TextureCache pictures{{SK_RESOURCES_DIR}};
   GLRenderer renderer(768, 1024);
   {
@@ -69,7 +72,4 @@ TEST(ShopPictureTest, ShopAndNotEnoughCoinsPopup) {
     for (int i = 0; i < 30; ++i) director.step(1.0f / 60);
     EXPECT_TRUE(captureSceneToFile((folder / "shop2.png").string()));
   }
-  HostBridge::setInstance(nullptr);
-  totalGameCoin = 0;
-  towerPositions.clear();
 }

@@ -57,7 +57,7 @@ TEST_F(RenderSceneTest, CanvasPassesPunchAHoleThatShowsThePictureBelow) {
   shot = frame();
   EXPECT_EQ(at(*shot, 200, 200), 0x00FF00FFu);
   EXPECT_EQ(at(*shot, 600, 800) >> 8, 0u);  // nothing below there: the mask's black
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(log_.errors(), std::vector<std::string>{});
 }
 
 }  // namespace

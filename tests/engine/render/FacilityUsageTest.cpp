@@ -230,7 +230,7 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   d.replaceScene(TransitionFade::create(0.5f, Scene::create()));
   for (int i = 0; i < 40; ++i) frame();
   EXPECT_NE(d.getRunningScene(), scene_.get());
-  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_EQ(log_.errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "stagekit/FontLibrary.h"
-#include "stagekit/Log.h"
+#include "support/LogRecorder.h"
 
 namespace stagekit {
 namespace {
@@ -91,12 +91,10 @@ TEST_F(FontLibraryTest, LinesStackFromTheTopAndCentre) {
 }
 
 TEST_F(FontLibraryTest, MissingTableOrFontFallsBackToSystemFonts) {
-  std::vector<std::string> errors;
-  LogSink former = setLogSink([&](LogLevel level, std::string_view, std::string_view message) {
-    if (level == LogLevel::ERROR) errors.emplace_back(message);
-  });
+  test::LogRecorder log;  // puts the former sink back however the test ends
   {
     FontLibrary fonts((folder_ / "no-such-table.txt").string());
+    const std::vector<std::string> errors = log.errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no-such-table.txt"), std::string::npos);
     RasterizedText raster;
@@ -109,7 +107,6 @@ TEST_F(FontLibraryTest, MissingTableOrFontFallsBackToSystemFonts) {
     EXPECT_TRUE(fonts.rasterize("Hello", "Broken", 24, raster));  // the system fonts stand in
     EXPECT_GT(inkedPixels(raster), 20);
   }
-  setLogSink(former);
 }
 
 }  // namespace

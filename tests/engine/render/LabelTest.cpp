@@ -87,11 +87,11 @@ TEST_F(LabelTest, BitmapLabelWrapsAtSpacesAndDrawsItsGlyphs) {
   EXPECT_EQ(at(*shot, 105, 94), 0x000000FFu);  // line 2 is only two digits long
   EXPECT_EQ(gl_->renderer->getDrawCalls(), 1u);
 
-  errors_.clear();
+  log_.clear();
   Label* missing = Label::createWithBMFont("nothing.fnt", "1", TextHAlignment::LEFT, 0);
   ASSERT_TRUE(missing);  // an empty label, never null
   EXPECT_EQ(missing->getContentSize(), Size::ZERO);
-  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(log_.errors().size(), 1u);
 }
 
 }  // namespace

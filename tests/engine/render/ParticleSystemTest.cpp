@@ -125,12 +125,12 @@ TEST_F(ParticleSystemTest, MissingOrMalformedDescriptionGivesAnEmptySystem) {
       << "<plist><dict><key>maxParticles</key><string>many</string>"
          "<key>particleLifespan</key><real>1</real></dict></plist>";
   for (const char* name : {"fx/none.plist", "fx/bad.plist"}) {
-    errors_.clear();
+    log_.clear();
     ParticleSystem* system = ParticleSystem::create(name);
     ASSERT_TRUE(system) << name;
     EXPECT_FALSE(system->isValid()) << name;
     EXPECT_FALSE(system->isActive()) << name;
-    EXPECT_EQ(errors_.size(), 1u) << name;
+    EXPECT_EQ(log_.errors().size(), 1u) << name;
     scene_->addChild(system);
     director_->step(1.0f / 60);
     EXPECT_EQ(system->getParticleCount(), 0) << name;

@@ -1,5 +1,5 @@
 // A director drawing through the shared GL surface, a texture cache searching the test's own
-// folder, and fresh services; helpers to write small pictures and read pixels.
+// folder, fresh services and the log lines; helpers to write small pictures and read pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include "GLTestSurface.h"
 #include "stagekit/Director.h"
 #include "stagekit/Image.h"
-#include "stagekit/Log.h"
 #include "stagekit/Scene.h"
 #include "stagekit/TextureCache.h"
+#include "support/LogRecorder.h"
 #include "support/ServicesFixture.h"
 
 namespace stagekit::test {
@@ -31,9 +31,6 @@ class RenderSceneTest : public ::testing::Test {
     director_->setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
     director_->setRenderer(gl_->renderer.get());
     director_->setTextureSource(cache_.get());
-    formerSink_ = setLogSink([this](LogLevel level, std::string_view tag, std::string_view text) {
-      if (level == LogLevel::ERROR) errors_.push_back(std::string(tag) + ": " + std::string(text));
-    });
     scene_ = Scene::create();
     director_->runWithScene(scene_.get());
   }
@@ -42,7 +39,6 @@ class RenderSceneTest : public ::testing::Test {
     director_.reset();
     cache_.reset();
     services_.reset();
-    setLogSink(formerSink_);
   }
 
   // Writes a w x h picture of one straight-alpha colour (0xRRGGBBAA) into the test folder.
@@ -72,8 +68,7 @@ class RenderSceneTest : public ::testing::Test {
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<Director> director_;
   RefPtr<Scene> scene_;
-  std::vector<std::string> errors_;
-  LogSink formerSink_;
+  LogRecorder log_;
 };
 
 }  // namespace stagekit::test

@@ -128,15 +128,15 @@ TEST_F(RenderSceneTest, CaptureHidesChosenNodesAndSavesPixelsWithAlpha) {
 TEST_F(RenderSceneTest, MissingOrBrokenPictureGivesPlaceholderAndOneErrorLine) {
   { std::ofstream(services_->tempDir() + "broken.png") << "this is not a picture"; }
   for (const char* name : {"no such picture.png", "broken.png"}) {
-    errors_.clear();
+    log_.clear();
     Sprite* sprite = Sprite::create(name);
     ASSERT_TRUE(sprite) << name;
     ASSERT_TRUE(sprite->getTexture()) << name;
     EXPECT_TRUE(sprite->getTexture()->isPlaceholder()) << name;
     EXPECT_EQ(sprite->getContentSize(), Size(64, 64)) << name;
     Sprite::create(name);  // asked again: no second line
-    ASSERT_EQ(errors_.size(), 1u) << name;
-    EXPECT_NE(errors_[0].find(name), std::string::npos) << errors_[0];
+    ASSERT_EQ(log_.errors().size(), 1u) << name;
+    EXPECT_NE(log_.errors()[0].find(name), std::string::npos) << log_.errors()[0];
     sprite->setPosition(300, 300);
     scene_->addChild(sprite);
   }

@@ -10,12 +10,13 @@
 #include <set>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogRecorder.h"
+#include "support/ServiceInstall.h"
 #include "stagekit/MixerAudioEngine.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
-using stagekit::test::LogCapture;
+using stagekit::test::LogRecorder;
 
 namespace {
 
@@ -71,13 +72,13 @@ TEST_F(MixerAudioEngineTest, NamesAreTakenExactlyAndDecodedByContent) {
     EXPECT_TRUE(engine.isEffectPlaying(id));
   }
   // A near name is another name.
-  LogCapture log;
+  LogRecorder log;
   EXPECT_FALSE(engine.isEffectPlaying(engine.playEffect("two spaces.wav", true)));
   EXPECT_EQ(log.errors().size(), 1u);
 }
 
 TEST_F(MixerAudioEngineTest, IdsAreFreshAndNeverZeroEvenWhenNothingPlays) {
-  LogCapture quiet;
+  LogRecorder quiet;
   std::set<unsigned> ids;
   for (int i = 0; i < 40; ++i) {
     ids.insert(engine.playEffect("tone.wav", true));
@@ -130,7 +131,7 @@ TEST_F(MixerAudioEngineTest, FullPoolDropsThePlayAndItsIdStopsNothing) {
   // A paused effect keeps its channel.
   engine.pauseEffect(playing[3]);
 
-  LogCapture log;
+  LogRecorder log;
   unsigned dropped = engine.playEffect("tone.wav", true);
   EXPECT_NE(dropped, 0u);
   EXPECT_FALSE(engine.isEffectPlaying(dropped));
@@ -147,7 +148,7 @@ TEST_F(MixerAudioEngineTest, FullPoolDropsThePlayAndItsIdStopsNothing) {
 TEST_F(MixerAudioEngineTest, MissingOrUndecodableSoundLogsOneErrorAndPlaysNothing) {
   for (const char* name : {"nowhere.mp3", "noise.mp3"}) {
     SCOPED_TRACE(name);
-    LogCapture log;
+    LogRecorder log;
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(engine.isEffectPlaying(engine.playEffect(name)));
     engine.preloadEffect(name);
     ASSERT_EQ(log.errors().size(), 1u);
@@ -205,15 +206,13 @@ TEST(RecordingAudioEngineTest, RecordsCallsWithTheClockAndTracksWhatPlays) {
 }
 
 TEST(AudioEngineInstanceTest, WithoutAnInstalledEngineCallsAreSilentlyAccepted) {
-  AudioEngine* previous = AudioEngine::getInstance();
-  AudioEngine::setInstance(nullptr);
+  test::ServiceInstall<AudioEngine> none(nullptr);  // the former engine comes back however it ends
   AudioEngine* silent = AudioEngine::getInstance();
   ASSERT_NE(silent, nullptr);
   unsigned a = silent->playEffect("x.mp3");
   EXPECT_NE(a, 0u);
   EXPECT_NE(silent->playEffect("x.mp3"), a);
   silent->stopAllEffects();
-  AudioEngine::setInstance(previous);
 }
 
 }  // namespace

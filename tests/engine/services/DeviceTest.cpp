@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "LogCapture.h"
+#include "support/LogRecorder.h"
 #include "stagekit/DesktopDevice.h"
 
 using namespace stagekit;
-using stagekit::test::LogCapture;
+using stagekit::test::LogRecorder;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(DeviceTest, LanguageComesFromTheOverrideThenTheEnvironmentInOrder) {
   }
 
   DesktopDevice device(fakeEnvironment({{"LANG", "it_IT"}}));
-  LogCapture log;
+  LogRecorder log;
   device.setLanguageOverride("italian");
   EXPECT_EQ(log.errors().size(), 1u);
   EXPECT_EQ(device.getLanguageCode(), "it");
@@ -63,7 +63,7 @@ TEST(DeviceTest, MessageBoxIsOnlyLoggedWhenHeadless) {
                          Env{{"SDL_VIDEODRIVER", "dummy"}, {"WAYLAND_DISPLAY", "w"}}, Env{}}) {
     DesktopDevice device(fakeEnvironment(env));
     EXPECT_TRUE(device.isHeadless());
-    LogCapture log;
+    LogRecorder log;
     device.showMessageBox("AdColony ad Available", "AdColony ad Available");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].message.find("AdColony ad Available"), std::string::npos);

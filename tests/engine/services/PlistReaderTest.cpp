@@ -3,12 +3,12 @@
 
 #include <fstream>
 
-#include "LogCapture.h"
+#include "support/LogRecorder.h"
 #include "stagekit/PlistReader.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
-using stagekit::test::LogCapture;
+using stagekit::test::LogRecorder;
 
 namespace {
 
@@ -191,7 +191,7 @@ TEST_F(PlistFileTest, FilesGiveOneErrorAndAnEmptyResultWhenUnusable) {
   for (Case c : {Case{"missing.plist", true}, Case{"empty.plist", true}, Case{"broken.plist", true},
                  Case{"list.plist", true}, Case{"Level2PhysicsData.plist", false}}) {
     SCOPED_TRACE(c.name);
-    LogCapture log;
+    LogRecorder log;
     bool empty = c.asMap ? services.files().getValueMapFromFile(c.name).empty()
                          : services.files().getValueVectorFromFile(c.name).empty();
     EXPECT_TRUE(empty);

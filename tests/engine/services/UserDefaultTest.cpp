@@ -13,12 +13,12 @@
 #include <functional>
 #include <iterator>
 
-#include "LogCapture.h"
+#include "support/LogRecorder.h"
 #include "stagekit/SqliteUserDefault.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
-using stagekit::test::LogCapture;
+using stagekit::test::LogRecorder;
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_F(UserDefaultTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsWithDefau
     std::filesystem::remove(path + "-wal");
     std::filesystem::remove(path + "-shm");
 
-    LogCapture log;
+    LogRecorder log;
     {
       SqliteUserDefault store(path);
       std::string aside = path + ".corrupt-" + std::to_string(n);
@@ -208,7 +208,7 @@ TEST_F(UserDefaultTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsWithDefau
 
 TEST_F(UserDefaultTest, AnEmptyFileOrMissingFolderIsAFreshStore) {
   std::string path = services.tempDir() + "new/folder/store.sqlite";
-  LogCapture log;
+  LogRecorder log;
   {
     SqliteUserDefault store(path);
     EXPECT_TRUE(store.isPersistent());

@@ -8,7 +8,7 @@
 
 #include "support/ServicesFixture.h"
 #include "stagekit/HostBridge.h"
-#include "stagekit/Log.h"
+#include "support/LogRecorder.h"
 
 namespace {
 
@@ -132,14 +132,13 @@ TEST(DesktopHostBridge, TracksThePromotionButton) {
 // A per-frame call is logged once, with its count when another call follows.
 TEST(DesktopHostBridge, LogsARepeatedCallOnce) {
   std::vector<std::string> lines;
-  stagekit::LogSink previous =
-      stagekit::setLogSink([&lines](stagekit::LogLevel, std::string_view, std::string_view text) {
-        lines.emplace_back(text);
-      });
   DesktopHostBridge bridge("/nonexistent");
-  for (int frame = 0; frame < 100; ++frame) bridge.hideMore();
-  bridge.showMore();
-  stagekit::setLogSink(previous);
+  {
+    stagekit::test::LogRecorder log;
+    for (int frame = 0; frame < 100; ++frame) bridge.hideMore();
+    bridge.showMore();
+    for (const auto& line : log.lines()) lines.push_back(line.message);
+  }
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("hideMore()", 0), 0u);
   EXPECT_EQ(lines[1], "hideMore() came 99 more times");

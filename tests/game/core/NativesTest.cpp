@@ -262,14 +262,15 @@ TEST_F(NativesTest, TheFullScreenAdGoesThroughTheApplicationObject) {
 }
 
 TEST_F(NativesTest, WithNoBridgeInstalledCallsAreDropped) {
-  stagekit::HostBridge::setInstance(nullptr);
-  demoClass::QORPromotion_ShowMoreButton();
-  demoClass::Open_Share_Sheet();
-  Natives::ScaleMyView("5");
-  advanceFrames(1);
-  EXPECT_FLOAT_EQ(ScalePixels, 6.0f);
-  stagekit::HostBridge::setInstance(&bridge);
-  EXPECT_TRUE(bridge.calls().empty());
+  {
+    stagekit::test::ServiceInstall<stagekit::HostBridge> none(nullptr);
+    demoClass::QORPromotion_ShowMoreButton();
+    demoClass::Open_Share_Sheet();
+    Natives::ScaleMyView("5");
+    advanceFrames(1);
+    EXPECT_FLOAT_EQ(ScalePixels, 6.0f);
+  }
+  EXPECT_EQ(bridge.calls(), std::vector<std::string>{});
 }
 
 }  // namespace

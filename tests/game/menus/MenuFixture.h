@@ -1,13 +1,12 @@
-// A headless stage for the menu screens: a live director on the fixed 1/60 s clock with the
-// null renderer, pictures of known sizes (100 x 100, full-screen backdrops 768 x 1024), the
-// recording audio, host bridge and store, a fixed date and scripted random draws, and the
-// game's globals at their launch values. Unlike the engine's Harness, a table of cases can
-// start over with a fresh director, and a tap is one frame.
+// A headless stage for the menu screens, on the shared harness (fixed 1/60 s clock, null
+// renderer, recording host bridge, fixed date, scripted random draws, log recorder): pictures
+// of known sizes (100 x 100, full-screen backdrops 768 x 1024), the per-test services, and the
+// game's globals at their launch values, all put back as they were when the test ends. The
+// helpers below are the harness's own (a tap is two frames), under the names the menu tests use.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "stagekit/Random.h"
 #include "stagekit/Scene.h"
 #include "support/FakeTextureSource.h"
+#include "support/GameGlobals.h"
 #include "support/Harness.h"
 #include "support/ServicesFixture.h"
 
@@ -24,31 +24,28 @@ namespace menus_test {
 
 class MenuFixture : public ::testing::Test {
  protected:
-  static constexpr float kFrame = 1.0f / 60;
+  static constexpr float kFrame = stagekit::test::Harness::kFrame;
 
   MenuFixture();
-  ~MenuFixture() override;
 
   // A fresh director (the former one ends its scenes first), for tables of cases.
   void restartDirector();
   // Runs a scene as the first scene and lets one frame pass, so it is running.
   void run(stagekit::Scene* scene);
   // Steps whole frames, and as many frames as cover `seconds`.
-  void frames(int count);
-  void seconds(float seconds);
-  // A touch that begins and ends at a design point within one frame.
-  void tap(float x, float y);
-  void tap(stagekit::Vec2 point) { tap(point.x, point.y); }
+  void frames(int count) { h.advanceFrames(count); }
+  void seconds(float seconds) { h.advanceSeconds(seconds); }
+  // A touch down and up at a design point (the harness's tap: two frames).
+  void tap(float x, float y) { h.tap(x, y); }
+  void tap(stagekit::Vec2 point) { h.tap(point); }
   // The back key, released, then one frame.
-  void pressBack();
+  void pressBack() { h.pressBack(); }
 
-  stagekit::Scene* runningScene() const { return director->getRunningScene(); }
+  stagekit::Scene* runningScene() const { return h.runningScene(); }
   // The running scene's first child as T, or null.
   template <class T>
   T* screen() const {
-    stagekit::Scene* scene = runningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().front());
+    return h.screen<T>();
   }
   // Children of `parent` of type T.
   template <class T>
@@ -67,13 +64,16 @@ class MenuFixture : public ::testing::Test {
     return static_cast<std::size_t>(log.count(text));
   }
 
+  stagekit::test::GameGlobalsGuard globals;
   stagekit::test::ServicesFixture services;
-  stagekit::RecordingHostBridge bridge;
-  stagekit::FixedLocalDate date;
-  stagekit::ScriptedRandom random;
-  stagekit::test::FakeTextureSource textures;
-  stagekit::test::LogRecorder log;
-  std::unique_ptr<stagekit::Director> director;
+  stagekit::test::Harness h;
+  stagekit::RecordingHostBridge& bridge = h.bridge();
+  stagekit::FixedLocalDate& date = h.date();
+  stagekit::ScriptedRandom& random = h.random();
+  stagekit::test::FakeTextureSource& textures = h.textures();
+  stagekit::test::LogRecorder& log = h.log();
+  // The harness's current director (restartDirector makes a new one).
+  stagekit::Director* director = &h.director();
 };
 
 }  // namespace menus_test

@@ -19,30 +19,20 @@ bool RigOwnerLayer::init(RigOwner kind) {
   return true;
 }
 
-RigTest::RigTest() : previousAudio_(AudioEngine::getInstance()) {
-  AudioEngine::setInstance(&audio_);
-}
-
-RigTest::~RigTest() {
-  AudioEngine::setInstance(previousAudio_);
-}
-
 CharacterRig& RigTest::build(RigOwner kind, Size window) {
-  h_.director().setFrameSize(window.width, window.height);
-  h_.director().setDesignResolutionSize(window.width, window.height, ResolutionPolicy::EXACT_FIT);
+  h_.setWindow(window);
   owner_ = RigOwnerLayer::create(kind);
   h_.runScene(owner_);
-  frames_ = 0;
+  startedAt_ = h_.elapsed();
   return owner_->monkey();
 }
 
 void RigTest::advanceFrames(int frames) {
   h_.advanceFrames(frames);
-  frames_ += frames;
 }
 
 void RigTest::advance(float seconds) {
-  advanceFrames(static_cast<int>(seconds * 60.0f + 0.5f));
+  h_.advanceSeconds(seconds);
 }
 
 std::string picture(const Node* node) {

@@ -1,6 +1,6 @@
 // A small owner screen carrying one monkey, run on the shared headless harness (fixed-step
 // clock, sized pictures without pixels, scripted random draws, recorded log) with recorded
-// sounds.
+// sounds; the game's globals and the audio engine go back as they were.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@
 #include "rig/CharacterRig.h"
 #include "stagekit/Layer.h"
 #include "stagekit/RecordingAudioEngine.h"
+#include "support/GameGlobals.h"
 #include "support/Harness.h"
+#include "support/ServiceInstall.h"
 
 namespace rigtest {
 
@@ -30,29 +32,27 @@ class RigTest : public ::testing::Test {
  protected:
   static constexpr float kDt = stagekit::test::Harness::kFrame;
 
-  RigTest();
-  ~RigTest() override;
-
   // Builds an owner of `kind` in a window of `window` points (design resolution of the same
   // size, so SX, SY and S follow the window) and runs it.
   CharacterRig& build(RigOwner kind, stagekit::Size window = {768, 1024});
-  // Steps the clock by whole frames of 1/60 s.
+  // The harness's clock: whole frames of 1/60 s, and the frames nearest to `seconds`.
   void advanceFrames(int frames);
   void advance(float seconds);
   // Seconds since the owner started running.
-  float now() const { return static_cast<float>(frames_) * kDt; }
+  float now() const { return static_cast<float>(h_.elapsed() - startedAt_); }
 
   RigOwnerLayer* owner() const { return owner_; }
   CharacterRig& monkey() { return owner_->monkey(); }
   stagekit::ScriptedRandom& random() { return h_.random(); }
 
-  stagekit::test::Harness h_;
+  stagekit::test::GameGlobalsGuard globals_;
   stagekit::RecordingAudioEngine audio_;
+  stagekit::test::ServiceInstall<stagekit::AudioEngine> audioInstalled_{&audio_};
+  stagekit::test::Harness h_;
 
  private:
-  stagekit::AudioEngine* previousAudio_;
   RigOwnerLayer* owner_ = nullptr;
-  int frames_ = 0;
+  double startedAt_ = 0;
 };
 
 // The picture a sprite shows.
