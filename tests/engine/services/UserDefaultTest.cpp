@@ -260,7 +260,7 @@ TEST_F(UserDefaultTest, AStoreThatCannotBeOpenedForAPassingReasonIsReadAndKept) 
     c.prepare(path);
     const size_t bytes = std::hash<std::string>{}(readBytes(path));
     std::filesystem::create_directory(path + c.blocked);
-    LogCapture log;
+    LogRecorder log;
     {
       SqliteUserDefault store(path);
       EXPECT_EQ(store.getSetAsidePath(), "");
