@@ -61,6 +61,9 @@ class EventDispatcher {
 
   // Listeners registered (for tests).
   std::size_t getListenerCount() const;
+  // True when a registered, enabled listener of the type is bound to the node (for tests and
+  // input generators that look for what can be touched).
+  bool hasListenerForTarget(const Node* node, EventListener::Type type) const;
   // Fingers in contact now.
   std::size_t getActiveTouchCount() const { return touches_.size(); }
 

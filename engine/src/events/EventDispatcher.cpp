@@ -82,6 +82,13 @@ std::size_t EventDispatcher::getListenerCount() const {
                     [](const RefPtr<EventListener>& l) { return l->isRegistered(); }));
 }
 
+bool EventDispatcher::hasListenerForTarget(const Node* node, EventListener::Type type) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](const RefPtr<EventListener>& l) {
+    return l->isRegistered() && l->isEnabled() && l->getType() == type &&
+           l->getAssociatedNode() == node;
+  });
+}
+
 bool EventDispatcher::canHear(const EventListener& listener) const {
   Node* node = listener.getAssociatedNode();
   return listener.isRegistered() && listener.isEnabled() && !listener.isPaused() && node &&

@@ -41,6 +41,10 @@ TEST(LayerTouch, OwnTouchInputClaimsNothingAndSwitchesCleanly) {
   overlay->setTouchEnabled(true);
   EXPECT_TRUE(overlay->isTouchEnabled());
   EXPECT_EQ(dispatcher->getListenerCount(), before + 1);
+  using Type = EventListener::Type;
+  EXPECT_TRUE(dispatcher->hasListenerForTarget(overlay, Type::TOUCH_ONE_BY_ONE));
+  EXPECT_FALSE(dispatcher->hasListenerForTarget(overlay, Type::KEYBOARD));
+  EXPECT_FALSE(dispatcher->hasListenerForTarget(button, Type::TOUCH_ONE_BY_ONE));
 
   h.tap(600, 600);  // off the button: goes on to the listener behind
   EXPECT_EQ(behind, 1);
@@ -51,6 +55,7 @@ TEST(LayerTouch, OwnTouchInputClaimsNothingAndSwitchesCleanly) {
   overlay->setTouchEnabled(false);
   EXPECT_FALSE(overlay->isTouchEnabled());
   EXPECT_EQ(dispatcher->getListenerCount(), before);
+  EXPECT_FALSE(dispatcher->hasListenerForTarget(overlay, Type::TOUCH_ONE_BY_ONE));
   overlay->setTouchEnabled(true);
   overlay->removeFromParent();  // dies with its listener on: only the one behind is left
   h.step();

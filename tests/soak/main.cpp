@@ -1,0 +1,81 @@
+// The random-input soak, by hand or from ctest:
+//   soak --seed 7 --events 1000000            a long run of one seed
+//   soak --seed 7 --events 5000 --entry shop  starting in the tool shop
+//   soak ... --trace                          every event printed as it is played
+// Exit 0 when every invariant held; 1 with the seed, the last events and the replay command
+// when one broke; 2 on a bad command line.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "SoakRun.h"
+#include "stagekit/Log.h"
+
+namespace {
+
+bool number(const char* text, long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtol(text, &end, 10);
+  return errno == 0 && end != text && *end == '\0';
+}
+
+int usage(const char* why) {
+  std::fprintf(stderr,
+               "soak: %s\nusage: soak [--seed N] [--events N] [--entry home|shop] "
+               "[--balance N] [--trace]\n",
+               why);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  soak::SoakOptions options;
+  options.program = argv[0];
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    long value = 0;
+    if (arg == "--trace") {
+      options.trace = true;
+    } else if (i + 1 >= argc) {
+      return usage("an option lacks its value");
+    } else if (arg == "--entry") {
+      options.entry = argv[++i];
+    } else if (!number(argv[++i], value) || value < 0) {
+      return usage("a number is not a whole number of 0 or more");
+    } else if (arg == "--seed") {
+      options.seed = static_cast<uint64_t>(value);
+    } else if (arg == "--events") {
+      options.events = value;
+    } else if (arg == "--balance") {
+      options.balance = static_cast<int>(value);
+    } else {
+      return usage("unknown option");
+    }
+  }
+  if (options.entry != "home" && options.entry != "shop") return usage("unknown entry");
+
+  // The game's own lines would drown the report; errors are counted, the rest dropped.
+  long errors = 0;
+  stagekit::setLogSink([&errors](stagekit::LogLevel level, std::string_view, std::string_view) {
+    if (level == stagekit::LogLevel::ERROR) ++errors;
+  });
+  const soak::SoakResult result = soak::runSoak(options);
+  stagekit::setLogSink(nullptr);
+
+  std::string layers;
+  for (const std::string& name : result.layersSeen) layers += " " + name;
+  std::printf(
+      "soak seed %llu entry %s: %ld events, %ld frames, %ld on screens with targets, "
+      "%ld store writes, %ld error lines\nlayers seen:%s\n",
+      static_cast<unsigned long long>(options.seed), options.entry.c_str(), result.events,
+      result.frames, result.targetedEvents, result.storeWrites, errors, layers.c_str());
+  if (!result.passed) {
+    std::printf("FAILED: %s\n", result.failure.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "SoakRun.h"
+
+#include <array>
+#include <cstdio>
+
+#include "EventGenerator.h"
+#include "EventTrail.h"
+#include "KnownKeys.h"
+#include "SoakGame.h"
+#include "TouchTargets.h"
+#include "menus/ShopScreen.h"
+#include "stagekit/Scene.h"
+
+namespace soak {
+namespace {
+
+// Activity screens add the shop at this z over themselves.
+constexpr int kShopZ = 1000;
+// Balances a returning player may bring, picked by the seed (0: a first launch).
+constexpr std::array<int, 5> kBalances{0, 40, 500, 5000, 1000000};
+
+std::string replayCommand(const SoakOptions& o, long events) {
+  return o.program + " --seed " + std::to_string(o.seed) + " --events " + std::to_string(events) +
+         " --entry " + o.entry + " --balance " + std::to_string(o.balance) + " --trace";
+}
+
+bool openEntry(SoakGame& game, const std::string& entry) {
+  if (entry == "home") return true;
+  if (entry == "shop") {
+    stagekit::Scene* scene = game.director().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return false;
+    ShopScreen* shop = ShopScreen::create();
+    if (!shop) return false;
+    scene->getChildren().front()->addChild(shop, kShopZ);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SoakResult runSoak(const SoakOptions& given) {
+  SoakOptions options = given;
+  if (options.balance < 0) options.balance = kBalances[options.seed % kBalances.size()];
+  SoakResult result;
+  std::string error;
+  const KnownKeys keys =
+      KnownKeys::fromHeader(SK_SOURCE_DIR "/Classes/core/PersistentKeys.h", error);
+  if (keys.size() == 0) {
+    result.failure = error;
+    return result;
+  }
+
+  EventTrail trail;
+  trail.setRun(options.seed, options.entry, replayCommand(options, options.events));
+  EventTrail::installCrashReport(&trail);
+  {
+    SoakGame game(options.seed, options.balance, keys);
+    EventGenerator events(options.seed);
+    if (!game.launch() || !openEntry(game, options.entry)) {
+      result.failure = "the game did not start at " + options.entry;
+    }
+    const stagekit::Size screen = game.director().getWinSize();
+    for (long n = 0; result.failure.empty() && n < options.events; ++n) {
+      stagekit::Scene* scene = game.director().getRunningScene();
+      const std::vector<TouchTarget> targets =
+          findTouchTargets(scene, *game.director().getEventDispatcher(), screen);
+      if (!targets.empty()) ++result.targetedEvents;
+      for (std::string& name : layerNames(scene)) result.layersSeen.insert(std::move(name));
+      const SoakEvent event = events.next(targets, screen);
+      trail.add(static_cast<uint64_t>(n), event.text);
+      if (options.trace) std::fprintf(stderr, "#%ld %s\n", n, event.text.c_str());
+      for (const auto& inputs : event.frames) {
+        ++result.frames;
+        if (!game.frame(inputs, result.failure)) break;
+      }
+      result.events = n + 1;
+    }
+    result.storeWrites = game.storeWrites();
+  }
+  if (!result.failure.empty()) {
+    trail.setRun(options.seed, options.entry, replayCommand(options, result.events));
+    trail.report(result.failure.c_str());
+  }
+  EventTrail::installCrashReport(nullptr);
+  result.passed = result.failure.empty();
+  return result;
+}
+
+}  // namespace soak

@@ -1,0 +1,38 @@
+// One soak run: a seeded stream of events played into the game from its start-up, following
+// wherever the screens lead, with the invariants checked after every frame. A failure prints
+// the seed, the event number, the last events and the command that replays it.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace soak {
+
+struct SoakOptions {
+  uint64_t seed = 1;
+  long events = 2000;
+  // Where the run starts once the game has launched: "home" (the home screen) or "shop" (the
+  // tool shop over the home screen, as an activity opens it).
+  std::string entry = "home";
+  // The balance a returning player brings (negative: chosen from the seed).
+  int balance = -1;
+  // Print every event as it is played.
+  bool trace = false;
+  // How this program was called, for the replay line.
+  std::string program = "soak";
+};
+
+struct SoakResult {
+  bool passed = false;
+  std::string failure;
+  long events = 0;
+  long frames = 0;
+  long storeWrites = 0;
+  long targetedEvents = 0;  // events played on a screen that showed something to touch
+  std::set<std::string> layersSeen;
+};
+
+SoakResult runSoak(const SoakOptions& options);
+
+}  // namespace soak
