@@ -1,0 +1,212 @@
+// The care screen, first of the activity chain: the monkey in the garden, bathed, groomed,
+// painted, entertained and fed with twelve tools from a scrolling column and six foods.
+//
+// Construction builds every target, marker, close-up, panel and held tool once and parks the
+// ones not in view (far off screen, at scale 0 or at opacity 0); play then only shows, hides,
+// moves, fades and re-tags them. The frame pieces are members: the backdrop, the monkey, the
+// tool column, the coin board, the progress strip and the frame buttons, each configured by
+// the rows of CareViewLayout.h.
+//
+// Touches: a touch that begins on a tool slot (or on the offered rinse shower) picks the tool
+// (`toolState`, the strip); every move runs the working step of the tool in `toolState`; the
+// end of a touch puts a tool back only once its task is finished (the tooth brush and the nail
+// cutter: while their close-up is shut), otherwise the tool follows the next touch.
+#pragma once
+
+#include <array>
+
+#include "activity/ActivityFrame.h"
+#include "activity/CareToolId.h"
+#include "activity/CareViewLayout.h"
+#include "activity/CoinBoard.h"
+#include "activity/GardenBackdrop.h"
+#include "activity/ProgressStrip.h"
+#include "activity/ToolColumn.h"
+#include "core/ScreenScale.h"
+#include "rig/CharacterRig.h"
+#include "stagekit/Event.h"
+#include "stagekit/Geometry.h"
+#include "stagekit/Layer.h"
+#include "stagekit/ParticleSystem.h"
+#include "stagekit/Ref.h"
+
+namespace stagekit {
+class Action;
+class Scene;
+class Sprite;
+class Touch;
+}  // namespace stagekit
+
+// Set while a shower of the care screen runs (the back key plays its loop again after it
+// closed a mini-game list). 0 at load.
+extern int isShowerIsOn;
+
+class CareView : public stagekit::Layer {
+ public:
+  // A new scene whose only child is a new care screen.
+  static stagekit::Scene* scene();
+  SK_CREATE_FUNC(CareView);
+
+  CareView();
+  ~CareView() override;
+  bool init() override;
+
+  virtual void onKeyReleased(stagekit::EventKeyboard::KeyCode keyCode, stagekit::Event* event);
+  virtual bool onTouchesBegan(stagekit::Touch* touch, stagekit::Event* event);
+  virtual void onTouchesMoved(stagekit::Touch* touch, stagekit::Event* event);
+  virtual void onTouchesEnded(stagekit::Touch* touch, stagekit::Event* event);
+
+  // Markers on the stains and thorns: built hidden, shown when their tool is picked.
+  void createMudIndication();
+  void createDustIndication();
+  void createThronIndication();
+  void showMudIndication();
+  void showDustIndication();
+  void showThronIndication();
+
+  // Frame operations on this screen's members.
+  void desableTool();
+  void enableTool();
+  void showPartical();
+  void updateCoin();
+  // The drag sound's end: stops `toolSoundId` and clears `toolSoundStarted`.
+  void startFaceSound();
+  // The auto-complete button's callback.
+  void autoComplited();
+
+  // The food panel's construction.
+  void fruitIntigration();
+
+  // --- Pieces carried as members ----------------------------------------------------------
+  GardenBackdrop backdrop{this};
+  CharacterRig monkey{this, RigOwner::Care};
+  ToolColumn column{this, CareLayout::kColumn, &toolBusy};
+  CoinBoard coinBoard{this};
+  ProgressStrip strip{this, CareLayout::kStrip};
+  ActivityFrame frame{this, CareLayout::kFrame};
+
+  // --- State ------------------------------------------------------------------------------
+  stagekit::Vec2 touchPoint;
+  int toolState = kNoTool;
+  int toolBusy = 0;
+  int dropCount = 0;
+  unsigned toolSoundId = 0;
+  int toolSoundStarted = 0;
+  unsigned dryerSoundId = 0;
+  unsigned headphoneTrackId = 0;
+  // The shower loop the back key plays again (kept so the shower's end can stop it).
+  unsigned showerLoopId = 0;
+  int colourPanelOpen = 0;
+  stagekit::Color3B paintColour{0, 0, 0};
+  int foodPanelOpen = 0;
+
+  int mudProgress = 0, mudDone = 0, mudAutoStep = 0;
+  int dustProgress = 0, dustDone = 0, dustAutoStep = 0;
+  int brushProgress = 0, brushDone = 0, teethCloseUpOpen = 0, brushAutoStep = 0;
+  int shampooProgress = 0, shampooDone = 0, shampooAutoStep = 0;
+  int spongeProgress = 0, spongeDone = 0, spongeHits = 0, spongeAutoStep = 0;
+  int rinseProgress = 0, rinseDone = 0, rinseAutoStep = 0;
+  int towelProgress = 0, towelDone = 0, towelAutoStep = 0;
+  int dryerProgress = 0, dryerDone = 0;
+  int combProgress = 0, combDone = 0;
+  int cutterProgress = 0, cutterDone = 0, closeUpOpen = 0;
+  int pluckerProgress = 0, pluckerDone = 0, thornCarried = 0;
+
+  // --- Targets (index i is target i; index 0 is unused) -----------------------------------
+  template <std::size_t N>
+  using Sprites = std::array<stagekit::Sprite*, N + 1>;
+  Sprites<13> mudStains{}, mudMarkers{};
+  Sprites<6> dustStains{}, dustMarkers{};
+  Sprites<5> thorns{}, thornMarkers{};
+  Sprites<4> hairTufts{};
+  Sprites<3> lather{};
+  Sprites<20> spongeBubbles{}, waterDrops{};
+  stagekit::Sprite* bathRibbon = nullptr;
+
+  // --- Held tools -------------------------------------------------------------------------
+  stagekit::Sprite* vacuum = nullptr;
+  stagekit::Sprite* vacuumDummy = nullptr;
+  stagekit::Sprite* dustShower = nullptr;
+  stagekit::Sprite* rinseShower = nullptr;
+  stagekit::Sprite* showerDummy = nullptr;
+  stagekit::ParticleSystem* showerParticle = nullptr;
+  stagekit::Sprite* toothBrush = nullptr;
+  stagekit::Sprite* brushDummy = nullptr;
+  stagekit::ParticleSystem* brushParticle = nullptr;
+  stagekit::Sprite* shampooBottle = nullptr;
+  stagekit::Sprite* shampooDummy = nullptr;
+  stagekit::Sprite* shampooDrop = nullptr;
+  stagekit::Sprite* sponge = nullptr;
+  stagekit::Sprite* towel = nullptr;
+  stagekit::Sprite* towelDummy = nullptr;
+  stagekit::Sprite* hairDryer = nullptr;
+  stagekit::Sprite* dryerBlow = nullptr;
+  stagekit::Sprite* comb = nullptr;
+  stagekit::Sprite* combDummy = nullptr;
+  stagekit::Sprite* nailCutter = nullptr;
+  stagekit::Sprite* cutterDummy = nullptr;
+  stagekit::Sprite* plucker = nullptr;
+  stagekit::Sprite* pluckerDummy = nullptr;
+  // The frame animation of the dissolving dust, made afresh by each dust hit.
+  stagekit::RefPtr<stagekit::Action> dustAnimation;
+
+  // --- Teeth close-up ---------------------------------------------------------------------
+  stagekit::LayerColor* teethCloseUp = nullptr;
+  stagekit::Sprite* teethCloseUpBackdrop = nullptr;
+  stagekit::Sprite* teethPicture = nullptr;
+  stagekit::Sprite* teethMagnifier = nullptr;
+  Sprites<5> teethDirt1{};
+  Sprites<3> teethDirt2{};
+  Sprites<13> teethBubbles{};
+
+  // --- Nail close-up ----------------------------------------------------------------------
+  stagekit::LayerColor* nailCloseUp = nullptr;
+  stagekit::Sprite* nailCloseUpBackdrop = nullptr;
+  stagekit::Sprite* closeUpLeg = nullptr;
+  Sprites<5> closeUpNails{}, nailClippings{}, paintTargets{};
+  stagekit::Sprite* nailMagnifier = nullptr;
+  stagekit::Sprite* nailShine = nullptr;
+
+  // --- Thorn tray -------------------------------------------------------------------------
+  stagekit::Sprite* thornTray = nullptr;
+  stagekit::Sprite* trayDropPoint = nullptr;
+  stagekit::Sprite* trayThorn = nullptr;
+
+  // --- Colour panel, headphones, food panel -----------------------------------------------
+  stagekit::LayerColor* colourPanel = nullptr;
+  stagekit::Sprite* colourBoard = nullptr;
+  stagekit::Sprite* colourCloseButton = nullptr;
+  Sprites<6> paintBrushes{};
+  stagekit::Sprite* headphone = nullptr;
+  Sprites<3> headphoneNotes{};
+  stagekit::LayerColor* foodPanel = nullptr;
+  stagekit::Sprite* foodBoard = nullptr;
+  Sprites<6> foodButtons{};
+  Sprites<6> foodItems{};
+  stagekit::Sprite* mouthTarget = nullptr;
+  stagekit::Sprite* foodCloseButton = nullptr;
+
+  // Locks 1 to 3 are the column's, 4 to 7 the brushes' (3 to 6), 8 to 11 the foods' (3 to 6).
+  Sprites<11> toolLocks{};
+
+ private:
+  // Construction steps (CareConstruction.cpp).
+  stagekit::Sprite* partOf(CareLayout::Part part) const;
+  void createTargets();
+  void createShowers();
+  void createHeldTools();
+  void createTeethCloseUp();
+  void createNailCloseUp();
+  void createColourPanel();
+  void createHeadphones();
+  void buildFrame();
+  void listenForTouches();
+  stagekit::Sprite* addHeld(const CareLayout::HeldTool& tool);
+  void makeMarkers(stagekit::Sprite* const* targets, stagekit::Sprite** markers, int count,
+                   float lift);
+  void showMarkers(stagekit::Sprite* const* markers, int count);
+  // The nodes the share capture hides.
+  std::vector<stagekit::Node*> captureHideList() const;
+
+  ScreenScale f_;
+};
