@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "activity/CareView.h"
 #include "core/PersistentKeys.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
@@ -22,8 +23,8 @@ struct ScreenEntry {
 
 // The one table of screens the menus lead to. The work that builds a screen puts its scene
 // function here.
-constexpr std::array<ScreenEntry, 9> kScreens{{
-    {Screen::CareView, "CareView", nullptr},
+constexpr std::array<ScreenEntry, 11> kScreens{{
+    {Screen::CareView, "CareView", &CareView::scene},
     {Screen::DoctoreView, "DoctoreView", nullptr},
     {Screen::DressUp, "DressUp", nullptr},
     {Screen::FallDown, "FallDown", nullptr},
@@ -32,6 +33,8 @@ constexpr std::array<ScreenEntry, 9> kScreens{{
     {Screen::Bubblel_Shooter, "Bubblel_Shooter", nullptr},
     {Screen::SumOn_Playarea, "SumOn_Playarea", nullptr},
     {Screen::ShootTheJelly_Playarea, "ShootTheJelly_Playarea", nullptr},
+    {Screen::Design_Portrait, "Design_Portrait", nullptr},
+    {Screen::GameCompliteScreen, "GameCompliteScreen", nullptr},
 }};
 
 const ScreenEntry& entryOf(Screen screen) {
@@ -83,6 +86,13 @@ bool replaceWithScreen(Screen screen, float fadeSeconds) {
   if (!scene) return false;
   stagekit::Director::getInstance()->replaceScene(
       stagekit::TransitionFade::create(fadeSeconds, scene));
+  return true;
+}
+
+bool replaceWithScreenNow(Screen screen) {
+  stagekit::Scene* scene = createScreenScene(screen);
+  if (!scene) return false;
+  stagekit::Director::getInstance()->replaceScene(scene);
   return true;
 }
 

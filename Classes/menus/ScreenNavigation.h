@@ -1,7 +1,7 @@
-// The screens that the menus lead to and that later work builds: the three care activities and
-// the six mini-games. One table (ScreenNavigation.cpp) names each screen with the function that
-// makes its scene; a screen whose entry has no function yet is not built, and every step to it
-// logs so and does nothing else.
+// The screens that the menus lead to and that later work builds: the three care activities,
+// the six mini-games, and the portrait and finished picture that end the activity chain. One table
+// (ScreenNavigation.cpp) names each screen with the function that makes its scene; a screen whose
+// entry has no function yet is not built, and every step to it logs so and does nothing else.
 #pragma once
 
 namespace stagekit {
@@ -20,6 +20,9 @@ enum class Screen {
   Bubblel_Shooter,
   SumOn_Playarea,
   ShootTheJelly_Playarea,
+  // The end of the activity chain: the portrait painted over the capture, the finished picture.
+  Design_Portrait,
+  GameCompliteScreen,
 };
 
 // The screen of MiniGameId 1 to 6; false outside that range.
@@ -38,6 +41,10 @@ stagekit::Scene* createScreenScene(Screen screen);
 // Replaces the running scene with the screen through a fade of `seconds`. False, with nothing
 // changed, when the scene cannot be made.
 bool replaceWithScreen(Screen screen, float fadeSeconds);
+
+// Replaces the running scene with the screen at once (the activity chain). False, with
+// nothing changed, when the scene cannot be made.
+bool replaceWithScreenNow(Screen screen);
 
 // Pushes the screen's scene over the running one. False, with nothing changed, when the scene
 // cannot be made.

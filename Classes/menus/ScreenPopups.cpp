@@ -23,16 +23,20 @@ void clickAfterHidingPromotion() {
 
 bool openMiniGameList(Layer* host, const PopupSlots& slots) {
   clickAfterHidingPromotion();
+  return addMiniGameList(host, slots.miniGameListTag, slots.listOpener);
+}
+
+bool addMiniGameList(Layer* host, int tag, int opener) {
   MiniGame_LevelScreen* list = MiniGame_LevelScreen::create();
   if (!list) {
     SK_LOGE(kTag, "the mini-game list could not be created");
     return false;
   }
   // The list's creation reads none of the flags: they are set only for a list that exists.
-  isShowMoreButton = slots.listOpener;
+  isShowMoreButton = opener;
   isOpenMore = 1;
   isComeFromToolsShopScreen = false;
-  host->addChild(list, kMiniGameListZ, slots.miniGameListTag);
+  host->addChild(list, kMiniGameListZ, tag);
   return true;
 }
 

@@ -29,6 +29,11 @@ inline constexpr float kLanguagePopupScaleY = 0.8f;
 // could be made. False, with one error line, when it could not.
 bool openMiniGameList(stagekit::Layer* host, const PopupSlots& slots);
 
+// Adds a new mini-game list to `host` at z 5000 under `tag`, opened by `opener` (the
+// `isShowMoreButton` value); the list flags are set only when the list could be made. False,
+// with one error line, when it could not. openMiniGameList and the activity frame share it.
+bool addMiniGameList(stagekit::Layer* host, int tag, int opener);
+
 // Hides the promotion button, clicks, and adds a new language popup. False, with one error
 // line, when it could not be made.
 bool openLanguagePopup(stagekit::Layer* host, const PopupSlots& slots);

@@ -72,31 +72,29 @@ TEST_F(LavelScreenTest, CardsSlideInOneAfterAnother) {
   }
 }
 
-// The activity screens are not built yet: a card bursts, clicks and logs, and the picker stays.
-TEST_F(LavelScreenTest, CardsBurstAndStayWhileTheirScreensAreNotBuilt) {
+// A card bursts and clicks, then fades to its activity; a screen not built yet logs so and the
+// picker stays with its burst.
+TEST_F(LavelScreenTest, CardsBurstAndOpenTheirScreens) {
   struct CardCase {
     Vec2 tapAt;
-    const char* screen;
+    Screen destination;
     ParticleSystem* LavelScreen::*burst;
     Vec2 burstAt;
   };
   const CardCase cases[] = {
-      {{255, 620}, "CareView", &LavelScreen::careBurst, {257, 618}},
-      {{599, 620}, "DoctoreView", &LavelScreen::doctorBurst, {600, 630}},
-      {{414, 305}, "DressUp", &LavelScreen::dressUpBurst, {420, 322}},
+      {{255, 620}, Screen::CareView, &LavelScreen::careBurst, {257, 618}},
+      {{599, 620}, Screen::DoctoreView, &LavelScreen::doctorBurst, {600, 630}},
+      {{414, 305}, Screen::DressUp, &LavelScreen::dressUpBurst, {420, 322}},
   };
   for (const CardCase& c : cases) {
-    SCOPED_TRACE(c.screen);
+    const std::string name = screenName(c.destination);
+    SCOPED_TRACE(name);
     restartDirector();
     LavelScreen* picker = start();
     seconds(1.6f);
     bridge.clear();
     services.audio().clearCalls();
     tap(c.tapAt);
-    frames(2);
-    EXPECT_EQ(screen<LavelScreen>(), picker);
-    EXPECT_EQ(director->getSceneStackDepth(), 1u);
-    EXPECT_EQ(logged(std::string(c.screen) + " is not built yet"), 1u);
     ParticleSystem* burst = picker->*c.burst;
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getParent(), picker);
@@ -104,10 +102,22 @@ TEST_F(LavelScreenTest, CardsBurstAndStayWhileTheirScreensAreNotBuilt) {
     EXPECT_EQ(burst->getLocalZOrder(), L::kBurstZ);
     EXPECT_EQ(hostCalls("hideMore()"), 1u);
     EXPECT_EQ(services.audio().playCount(L::kButtonSound), 1);
+    if (isScreenBuilt(c.destination)) {
+      // Through the 1.0 s fade to the activity, with the picker gone.
+      seconds(1.1f);
+      Scene* scene = runningScene();
+      ASSERT_NE(scene, nullptr);
+      ASSERT_FALSE(scene->getChildren().empty());
+      EXPECT_EQ(screen<LavelScreen>(), nullptr);
+      EXPECT_EQ(logged(name + " is not built yet"), 0u);
+    } else {
+      frames(2);
+      EXPECT_EQ(screen<LavelScreen>(), picker);
+      EXPECT_EQ(director->getSceneStackDepth(), 1u);
+      EXPECT_EQ(logged(name + " is not built yet"), 1u);
+    }
   }
-  for (Screen s : {Screen::CareView, Screen::DoctoreView, Screen::DressUp}) {
-    EXPECT_FALSE(isScreenBuilt(s)) << screenName(s);
-  }
+  EXPECT_TRUE(isScreenBuilt(Screen::CareView));
 }
 
 TEST_F(LavelScreenTest, OnlyWhereTheTouchEndsCounts) {

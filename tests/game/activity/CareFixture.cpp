@@ -1,0 +1,64 @@
+#include "CareFixture.h"
+
+#include "activity/ActivityGlobals.h"
+#include "core/Globals.h"
+#include "menus/MenuGlobals.h"
+#include "stagekit/Sprite.h"
+
+using namespace stagekit;
+
+namespace activity_test {
+namespace {
+void launchValues() {
+  isShopScreenOpen = 0;
+  shop1.reset();
+  shop3.reset();
+  isShowerIsOn = 0;
+  iphone = false;
+  resetActivityProgress();
+}
+}  // namespace
+
+CareFixture::CareFixture() {
+  launchValues();
+  restart();
+}
+
+CareFixture::~CareFixture() {
+  director.reset();
+  launchValues();
+  music = 1;
+}
+
+void CareFixture::restart() {
+  restartDirector();
+  director->setTextureSource(&pictures);
+}
+
+CareView* CareFixture::openCare() {
+  director->runWithScene(CareView::scene());
+  frames(1);
+  return care();
+}
+
+void CareFixture::press(Vec2 at) {
+  director->queueTouchBegan(1, director->convertToUI(at));
+  frames(1);
+}
+
+void CareFixture::moveTo(Vec2 at) {
+  director->queueTouchMoved(1, director->convertToUI(at));
+  frames(1);
+}
+
+void CareFixture::release(Vec2 at) {
+  director->queueTouchEnded(1, director->convertToUI(at));
+  frames(1);
+}
+
+Vec2 CareFixture::worldCentre(const Node* node) {
+  const Size size = node->getContentSize();
+  return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+}  // namespace activity_test
