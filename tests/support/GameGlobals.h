@@ -9,6 +9,8 @@
 //   };
 #pragma once
 
+#include "activity/ActivityGlobals.h"
+#include "activity/CareView.h"
 #include "core/Globals.h"
 #include "core/Natives.h"
 #include "menus/MenuGlobals.h"
@@ -49,6 +51,9 @@ class GameGlobalsGuard {
     int RemainingMinigameToPlay;
     int mud_var, dust_var, teeth_var, thron_var, xRay_var, Reben_var, Cap_var, Dress_var,
         Gogals_var, Shoes_var;
+    int isShopScreenOpen;
+    stagekit::RefPtr<stagekit::Layer> shop1, shop3;
+    int isShowerIsOn;
 
     static Saved take() {
       return {::totalGameCoin,
@@ -74,7 +79,11 @@ class GameGlobalsGuard {
               ::Cap_var,
               ::Dress_var,
               ::Gogals_var,
-              ::Shoes_var};
+              ::Shoes_var,
+              ::isShopScreenOpen,
+              ::shop1,
+              ::shop3,
+              ::isShowerIsOn};
     }
     void put() const {
       ::totalGameCoin = totalGameCoin;
@@ -101,6 +110,10 @@ class GameGlobalsGuard {
       ::Dress_var = Dress_var;
       ::Gogals_var = Gogals_var;
       ::Shoes_var = Shoes_var;
+      ::isShopScreenOpen = isShopScreenOpen;
+      ::shop1 = shop1;
+      ::shop3 = shop3;
+      ::isShowerIsOn = isShowerIsOn;
     }
   };
 

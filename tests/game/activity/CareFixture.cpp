@@ -8,31 +8,24 @@
 using namespace stagekit;
 
 namespace activity_test {
-namespace {
-void launchValues() {
+
+CareFixture::CareFixture() {
+  // The globals guard of the menu fixture puts these back afterwards.
   isShopScreenOpen = 0;
   shop1.reset();
   shop3.reset();
   isShowerIsOn = 0;
   iphone = false;
   resetActivityProgress();
-}
-}  // namespace
-
-CareFixture::CareFixture() {
-  launchValues();
-  restart();
+  h.setTextureSource(&pictures);
 }
 
 CareFixture::~CareFixture() {
-  director.reset();
-  launchValues();
-  music = 1;
+  h.setTextureSource(nullptr);
 }
 
 void CareFixture::restart() {
   restartDirector();
-  director->setTextureSource(&pictures);
 }
 
 CareView* CareFixture::openCare() {
