@@ -7,6 +7,7 @@
 
 #include "stagekit/Ref.h"
 #include "stagekit/Renderer.h"
+#include "stagekit/TextureAtlas.h"
 
 namespace stagekit {
 
@@ -44,12 +45,19 @@ class GLRenderer : public Renderer {
   // Reads the current target's pixels, top row first, RGBA premultiplied (flushes first).
   std::vector<uint8_t> readPixels(int x, int y, int width, int height);
 
+  // Small pictures share atlas pages, so neighbouring sprites of different pictures draw in one
+  // call (on by default). Off, every picture binds a texture of its own: the same pixels, more
+  // draw calls; for comparisons. Applies to pictures first drawn after the change.
+  void setAtlasEnabled(bool enabled) { atlasEnabled_ = enabled; }
+
   // The design size of the projection (set by beginFrame; 768 x 1024 until then).
   Size getDesignSize() const { return designSize_; }
 
  private:
   struct Batch {
-    RefPtr<Texture> texture;  // kept alive until drawn
+    uint32_t glName;    // the texture or atlas page bound for it
+    RefPtr<Ref> owner;  // what holds those pixels, kept alive until drawn
+    bool onPage;        // glName is an atlas page (solid fills may join it)
     BlendFunc blend;
     std::size_t firstQuad;
     std::size_t quadCount;
@@ -60,13 +68,15 @@ class GLRenderer : public Renderer {
   };
 
   void applyTarget(const Target& target);
-  void bindTexture(const Texture* texture);
+  void bindTexture(uint32_t glName);
 
   uint32_t program_ = 0;
   int projectionLocation_ = -1;
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
+  TextureAtlas atlas_;
+  bool atlasEnabled_ = true;
   Size designSize_{768, 1024};
   Color4F clearColor_{0, 0, 0, 1};
   std::vector<Quad> quads_;

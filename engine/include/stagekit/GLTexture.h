@@ -8,6 +8,7 @@
 
 #include "stagekit/Image.h"
 #include "stagekit/Texture.h"
+#include "stagekit/TextureAtlas.h"
 
 namespace stagekit {
 
@@ -30,6 +31,17 @@ class GLTexture : public Texture {
   uint32_t getGLName() const;
   // Replaces the pixels (same size: a label's new text); the next draw uploads them.
   void updatePixels(int width, int height, std::vector<uint8_t> pixels);
+  // How the renderer draws this texture: the GL name to bind, where the picture lies on it, and
+  // what must live until the draw. A picture decoded from a file and no larger than the atlas
+  // takes goes onto a shared page of `atlas` on its first draw; others (canvases, labels, large
+  // pictures) bind a texture of their own.
+  struct Binding {
+    uint32_t glName = 0;
+    AtlasRect rect;
+    const Ref* owner = nullptr;
+  };
+  Binding bindIn(TextureAtlas* atlas) const;
+
   // True when the texture's picture rows run bottom-up (framebuffer contents).
   bool isFlippedY() const { return flippedY_; }
 
@@ -37,11 +49,17 @@ class GLTexture : public Texture {
             const std::string& sourcePath, bool placeholder, bool flippedY);
 
  private:
+  // The pixels to upload: the kept ones, those decoded again into `scratch`, or a clear canvas.
+  const std::vector<uint8_t>& pixelsForUpload(std::vector<uint8_t>& scratch) const;
+
   mutable std::vector<uint8_t> pixels_;  // dropped after upload when sourcePath_ is set
   std::string sourcePath_;
   bool flippedY_ = false;
   mutable uint32_t glName_ = 0;
   mutable uint64_t generation_ = 0;
+  mutable bool packable_ = false;   // may go onto an atlas page
+  mutable RefPtr<AtlasPage> page_;  // the page it was placed on, if any
+  mutable AtlasRect atlasRect_;
 };
 
 }  // namespace stagekit

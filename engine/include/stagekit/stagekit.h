@@ -39,6 +39,7 @@
 #include "stagekit/Device.h"
 #include "stagekit/HostBridge.h"
 #include "stagekit/GLSurface.h"
+#include "stagekit/TextureAtlas.h"
 #include "stagekit/GLTexture.h"
 #include "stagekit/GLRenderer.h"
 #include "stagekit/TextureCache.h"

@@ -160,19 +160,43 @@ void GLRenderer::endFrame() {
 void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
                            BlendFunc blend) {
   if (count == 0) return;
-  if (batches_.empty() || batches_.back().texture.get() != texture ||
-      batches_.back().blend != blend) {
-    batches_.push_back({RefPtr<Texture>(const_cast<Texture*>(texture)), blend, quads_.size(), 0});
+  GLTexture::Binding binding;
+  bool onPage = false;
+  if (auto* glTexture = dynamic_cast<const GLTexture*>(texture)) {
+    binding = glTexture->bindIn(atlasEnabled_ ? &atlas_ : nullptr);
+    onPage = binding.owner != glTexture;
+  } else if (AtlasPage* page = !batches_.empty() && batches_.back().onPage
+                                   ? static_cast<AtlasPage*>(batches_.back().owner.get())
+                               : atlasEnabled_ ? atlas_.currentPage()
+                                               : nullptr) {
+    // A solid fill samples the white block of the page in use, and joins its batch.
+    binding = {page->getGLName(), page->whiteRect(), page};
+    onPage = true;
   }
+  if (binding.glName == 0) binding.glName = whiteTexture_;  // a fill, or a texture without GL
+  if (batches_.empty() || batches_.back().glName != binding.glName ||
+      batches_.back().blend != blend) {
+    batches_.push_back({binding.glName, RefPtr<Ref>(const_cast<Ref*>(binding.owner)), onPage, blend,
+                        quads_.size(), 0});
+  }
+  const std::size_t first = quads_.size();
   quads_.insert(quads_.end(), quads, quads + count);
+  if (onPage) {
+    // Carry the picture's 0..1 coordinates onto its place on the page.
+    const AtlasRect& r = binding.rect;
+    const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
+    for (std::size_t i = first; i < quads_.size(); ++i) {
+      for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {
+        v->uv = Vec2(r.u0 + v->uv.x * du, r.v0 + v->uv.y * dv);
+      }
+    }
+  }
   batches_.back().quadCount += count;
 }
 
-void GLRenderer::bindTexture(const Texture* texture) {
-  auto* glTexture = dynamic_cast<const GLTexture*>(texture);
-  GLuint name = glTexture ? glTexture->getGLName() : 0;
+void GLRenderer::bindTexture(uint32_t glName) {
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, name ? name : whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, glName ? glName : whiteTexture_);
 }
 
 void GLRenderer::flush() {
@@ -187,7 +211,7 @@ void GLRenderer::flush() {
   glEnableVertexAttribArray(kColor);
 
   for (const Batch& batch : batches_) {
-    bindTexture(batch.texture.get());
+    bindTexture(batch.glName);
     glBlendFunc(batch.blend.src, batch.blend.dst);
     for (std::size_t done = 0; done < batch.quadCount;) {
       std::size_t n = std::min(kMaxQuadsPerDraw, batch.quadCount - done);

@@ -1,0 +1,64 @@
+// Shared GL pages that hold many small pictures, so that sprites of different pictures are drawn
+// in one call. A picture is placed on its first draw, with a one-pixel border that repeats its
+// edge pixels: sampling at the picture's edge then reads what clamp-to-edge reads on a texture of
+// its own, so a packed sprite looks exactly as an unpacked one. Each page also holds a white
+// block, so solid fills can join the batch of the pictures around them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "stagekit/Ref.h"
+
+namespace stagekit {
+
+// Texture coordinates of a placed picture's interior on its page.
+struct AtlasRect {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// One shared page: a square GL texture filled shelf by shelf, never compacted. It lives while a
+// picture placed on it does (or while the atlas may still place more).
+class AtlasPage : public Ref {
+ public:
+  ~AtlasPage() override;
+  // Makes the page's GL texture, side x side pixels (a GL context must be current).
+  bool init(int side);
+  uint32_t getGLName() const { return glName_; }
+  uint64_t getGeneration() const { return generation_; }
+  // Where the page's white block is: for untextured quads.
+  AtlasRect whiteRect() const { return white_; }
+
+ private:
+  friend class TextureAtlas;
+  // Reserves a block of width x height pixels; false when the page is full.
+  bool reserve(int width, int height, int& x, int& y);
+
+  uint32_t glName_ = 0;
+  uint64_t generation_ = 0;
+  int side_ = 0;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  AtlasRect white_;
+};
+
+class TextureAtlas {
+ public:
+  // Largest side of a picture that is packed; larger ones keep a texture of their own.
+  static constexpr int kMaxPackedSide = 512;
+  // The side of a page (smaller when the GL limit is).
+  static constexpr int kPageSide = 2048;
+
+  // Copies a picture (premultiplied RGBA, top row first) onto a page with room; false when it
+  // stays alone (too large, no GL context, or no page can be made).
+  bool place(int width, int height, const uint8_t* pixels, RefPtr<AtlasPage>& page,
+             AtlasRect& rect);
+  // The page pictures are placed on now, or null before the first placement.
+  AtlasPage* currentPage() const;
+  // Forgets every page (a new GL context makes them stale); placed pictures keep theirs.
+  void reset() { pages_.clear(); }
+
+ private:
+  std::vector<RefPtr<AtlasPage>> pages_;  // the newest last; older ones are full
+};
+
+}  // namespace stagekit

@@ -1,0 +1,99 @@
+// Small pictures share atlas pages: the window must look exactly as when every picture has a
+// texture of its own, in fewer draw calls.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "RenderSceneFixture.h"
+#include "stagekit/Layer.h"
+#include "stagekit/Sprite.h"
+
+namespace stagekit::test {
+namespace {
+
+class AtlasTest : public RenderSceneTest {
+ protected:
+  void TearDown() override {
+    gl_->renderer->setAtlasEnabled(true);
+    RenderSceneTest::TearDown();
+  }
+  // The largest difference of one channel between two window pictures.
+  static int largestDifference(const Image& a, const Image& b) {
+    int worst = 0;
+    for (int y = 0; y < a.getHeight(); ++y) {
+      for (int x = 0; x < a.getWidth(); ++x) {
+        const uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
+        for (int shift = 0; shift < 32; shift += 8) {
+          worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                           static_cast<int>((q >> shift) & 0xFF)));
+        }
+      }
+    }
+    return worst;
+  }
+};
+
+// Pictures of the asset pack at rest, scaled, turned and faded, with solid fills and a picture
+// too large to pack between them.
+TEST_F(AtlasTest, PackedPicturesDrawTheSamePixelsInFewerCalls) {
+  services_->files().setSearchPaths({std::string(SK_RESOURCES_DIR) + "/"});
+  Sprite* backdrop = Sprite::create("main_bg.png");  // 768 x 1024: keeps its own texture
+  backdrop->setPosition(384, 512);
+  scene_->addChild(backdrop);
+  const char* names[] = {"Coin2.png",          "Back_Button.png",      "main_sound-on.png",
+                         "coin board.png",     "dumy_3.png",           "Pausegame_Button.png",
+                         "setting-button.png", "setting_sound-on.png", "shop2_Close_button.png",
+                         "Coin_100.png"};
+  int i = 0;
+  for (const char* name : names) {
+    Sprite* sprite = Sprite::create(name);
+    sprite->setPosition(80.0f + (i % 4) * 190.0f, 120.0f + (i / 4) * 260.0f);
+    sprite->setScale(i % 3 == 0 ? 1.0f : 0.63f);
+    sprite->setRotation(i % 2 ? 17.0f : 0.0f);
+    sprite->setOpacity(i % 5 == 4 ? 128 : 255);
+    scene_->addChild(sprite, i);
+    if (i % 3 == 1) {
+      LayerColor* fill = LayerColor::create(Color4B(40, 90, 200, 160), 120, 60);
+      fill->setPosition(sprite->getPosition());
+      scene_->addChild(fill, i);
+    }
+    ++i;
+  }
+
+  gl_->renderer->setAtlasEnabled(false);
+  RefPtr<Image> alone = frame();
+  const std::size_t aloneCalls = gl_->renderer->getDrawCalls();
+  gl_->renderer->setAtlasEnabled(true);
+  RefPtr<Image> packed = frame();
+  const std::size_t packedCalls = gl_->renderer->getDrawCalls();
+
+  EXPECT_LE(largestDifference(*alone, *packed), 1);
+  EXPECT_LT(packedCalls, aloneCalls);
+  EXPECT_LE(packedCalls, 3u);  // the backdrop, then every small picture and fill together
+  EXPECT_EQ(log_.errors(), std::vector<std::string>{});
+}
+
+// More pictures than one page holds: the later ones go onto a new page and still show their own
+// colours.
+TEST_F(AtlasTest, PicturesBeyondAFullPageGoOntoANewOne) {
+  constexpr int kPictures = 24;  // 500 x 500 each: 16 fill a page of 2048
+  for (int k = 0; k < kPictures; ++k) {
+    const uint32_t rgba = (static_cast<uint32_t>(40 + 8 * k) << 24) |
+                          (static_cast<uint32_t>(250 - 9 * k) << 16) | (0x80u << 8) | 0xFFu;
+    Sprite* sprite = Sprite::create(writePicture("p" + std::to_string(k) + ".png", 500, 500, rgba));
+    sprite->setScale(0.2f);
+    sprite->setPosition(60.0f + (k % 6) * 120.0f, 100.0f + (k / 6) * 200.0f);
+    scene_->addChild(sprite);
+  }
+  RefPtr<Image> window = frame();
+  for (int k = 0; k < kPictures; ++k) {
+    SCOPED_TRACE(k);
+    const uint32_t pixel = at(*window, 60 + (k % 6) * 120, 100 + (k / 6) * 200);
+    EXPECT_EQ(pixel >> 24, static_cast<uint32_t>(40 + 8 * k));
+    EXPECT_EQ((pixel >> 16) & 0xFF, static_cast<uint32_t>(250 - 9 * k));
+  }
+}
+
+}  // namespace
+}  // namespace stagekit::test
