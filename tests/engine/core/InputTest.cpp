@@ -74,6 +74,21 @@ TEST(TouchDispatch, PriorityClaimAndSwallowing) {
   }
 }
 
+// Asked in the order they are seen, front-most first: children at z >= 0 draw over their
+// parent, children at a negative z behind it, so they are asked after it.
+TEST(TouchDispatch, ChildrenAboveAreAskedBeforeTheirParentAndChildrenBehindAfterIt) {
+  Harness h;
+  Log log;
+  Layer* layer = Layer::create();
+  h.runScene(layer);
+  Node* parent = listen(layer, 0, "parent", false, false, log).node;
+  listen(parent, -1, "behind", false, false, log);
+  listen(parent, 0, "level", false, false, log);
+  listen(parent, 1, "above", false, false, log);
+  h.touchDown(10, 10);
+  EXPECT_EQ(log, (Log{"above:began0", "level:began0", "parent:began0", "behind:began0"}));
+}
+
 TEST(TouchDispatch, PausedDisabledAndOffSceneListenersAreSkipped) {
   Harness h;
   Log log;

@@ -102,6 +102,24 @@ TEST_F(MenuTest, ACallbackMayRemoveTheWholeScreen) {
   h.tap(200, 300);
 }
 
+TEST_F(MenuTest, OverlappingItemsGoToTheFrontMostOne) {
+  // A second button overlapping the first on its right half, added later: drawn in front.
+  auto* second = MenuItemImage::create("btn.png", "btn_on.png", [this](Ref* sender) {
+    taps.push_back(static_cast<Node*>(sender)->getTag());
+  });
+  second->setTag(7);
+  second->setPosition(Vec2(250, 300));
+  menu->addChild(second);
+  h.tap(220, 300);  // in both
+  EXPECT_EQ(taps, (std::vector<int>{7}));
+  h.tap(170, 300);  // in the first only
+  EXPECT_EQ(taps, (std::vector<int>{7, 42}));
+  // Behind the first now (a lower z): the first takes the shared part.
+  menu->reorderChild(second, -1);
+  h.tap(220, 300);
+  EXPECT_EQ(taps, (std::vector<int>{7, 42, 42}));
+}
+
 TEST_F(MenuTest, AlignsItemsInARowAroundItsOrigin) {
   auto* second = MenuItemImage::create("btn.png", "btn.png", nullptr);
   menu->addChild(second);

@@ -95,6 +95,15 @@ TEST(SchedulerRules, TimersFireOnTheFixedClockAsTheRulesSay) {
        },
        100,
        {31}},
+      {"a paused node's hold goes with its last timer: a timer scheduled later runs",
+       [](Probe& p, long f) {
+         if (f == 1) p.schedule(kTick, 1.0f);
+         if (f == 2) p.pause();
+         if (f == 3) p.unschedule(kTick);
+         if (f == 4) p.scheduleOnce(kTick, 0.5f);
+       },
+       100,
+       {33}},
       {"a one-shot cannot re-arm itself by scheduling its own key",
        [](Probe& p, long f) {
          if (f == 1) p.scheduleOnce(SK_SCHEDULE_SELECTOR(Probe::rearm), 0.5f);

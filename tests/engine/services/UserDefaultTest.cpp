@@ -106,6 +106,12 @@ TEST_F(UserDefaultTest, ReadingAnotherTypeGivesTheDefault) {
   services.store().setBoolForKey("RemainingMinigameToPlay", true);
   EXPECT_EQ(services.reopenStore().getIntegerForKey("RemainingMinigameToPlay", -1), -1);
   EXPECT_TRUE(services.store().getBoolForKey("RemainingMinigameToPlay"));
+  // The same number under another type is a change too: true over the integer 1.
+  services.store().setIntegerForKey("AdView", 1);
+  services.store().setBoolForKey("AdView", true);
+  EXPECT_EQ(services.store().getIntegerForKey("AdView", -1), -1);
+  EXPECT_EQ(services.reopenStore().getIntegerForKey("AdView", -1), -1);
+  EXPECT_TRUE(services.store().getBoolForKey("AdView"));
 }
 
 TEST_F(UserDefaultTest, AWriteSurvivesTheProcessBeingKilledRightAfterItReturns) {

@@ -79,7 +79,11 @@ TEST(CoinWalletTest, PricesAndBadges) {
   }
 }
 
-class CoinWalletStoreTest : public stagekit::test::ServicesTest {};
+class CoinWalletStoreTest : public ::testing::Test {
+ protected:
+  stagekit::test::GameGlobalsGuard globals;
+  stagekit::test::ServicesFixture services;
+};
 
 TEST_F(CoinWalletStoreTest, BalanceNeverOverflowsNorGoesBelowZero) {
   totalGameCoin = INT_MAX - 5;
@@ -96,6 +100,13 @@ TEST_F(CoinWalletStoreTest, BalanceNeverOverflowsNorGoesBelowZero) {
   EXPECT_EQ(totalGameCoin, 0);
   services.reopenStore();
   EXPECT_EQ(PersistentKeys::TotalCoinsInGame.read(), 0);
+}
+
+TEST_F(CoinWalletStoreTest, EarningLiftsABalanceBelowZeroToZeroFirst) {
+  totalGameCoin = -40;  // a damaged store
+  CoinWallet::earn(10);
+  EXPECT_EQ(totalGameCoin, 10);
+  EXPECT_EQ(PersistentKeys::TotalCoinsInGame.read(), 10);
 }
 
 TEST_F(CoinWalletStoreTest, OwnershipIsReadFromTheStoreEveryTime) {
