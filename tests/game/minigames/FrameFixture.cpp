@@ -1,0 +1,106 @@
+#include "FrameFixture.h"
+
+#include "core/Globals.h"
+#include "core/PersistentKeys.h"
+#include "menus/MenuGlobals.h"
+#include "minigames/MiniGameGlobals.h"
+#include "stagekit/Layer.h"
+#include "stagekit/Scene.h"
+
+using namespace stagekit;
+
+namespace frame_test {
+
+MiniGameFrameRow referenceRow() {
+  return {
+      .name = "FrameTestGame",
+      .scene = &FrameTestGame::scene,
+      .score = ScoreHolder::var_score,
+      .time = TimeHolder::var_timer,
+      .targetText = "60",
+      .rewardAbove = 59,
+      .helpKey = &PersistentKeys::SumOnHelp,
+      .hintPicture = "Hint_Sumon.png",
+      .highScoreKey = &PersistentKeys::SumOn_PlayareaHighScore,
+      .countdownPeriod = 1.0f,
+      .tilt = false,
+      .pausePhase = PausePhase::Began,
+      .pauseClick = true,
+      .pauseHold = PauseHold::Nothing,
+      .freshCountdownOnClose = true,
+      .countdownEndResetsTime = true,
+      .countdownEndWaitsForIdleRunner = false,
+      .countdownEndStopsEverything = false,
+      .gameOverPausesAll = false,
+      .gameOverStopsEffects = false,
+      .gameOverSound = nullptr,
+      .gameOverClearsLevelScore = false,
+      .targetCaptionKey = "Target Score",
+      .rewardLabelOnOverlay = false,
+      .rewardLabelZ = 100,
+      .rewardLabelFont = "Brady Bunch Remastered",
+      .rewardLabelStartScale = 0.0f,
+      .restartResetsGlobals = true,
+      .leaveResetsTimer = true,
+      .leaveResetsScore = true,
+      .backSetsHelp = true,
+      .backStopsEffects = true,
+  };
+}
+
+FrameFixture::FrameFixture()
+    : savedTimer_(var_timer),
+      savedScore_(var_score),
+      savedType_(var_type),
+      savedLevelScore_(Current_Level_Score),
+      savedCoins_(totalGameCoin),
+      savedCoinEarning_(isComeFromToolsShopScreen) {
+  var_timer = 60;
+  var_score = 0;
+  var_type = 1;
+  Current_Level_Score = 0;
+  FrameTestGame::instances = 0;
+}
+
+void FrameFixture::newCase() {
+  restartDirector();
+  row = referenceRow();
+  var_timer = 60;
+  var_score = 0;
+  Current_Level_Score = 0;
+  isComeFromToolsShopScreen = false;
+  services.audio().clearCalls();
+  bridge.clear();
+  FrameTestGame::instances = 0;
+  row.helpKey->write(false);
+}
+
+FrameFixture::~FrameFixture() {
+  director.reset();
+  FrameTestGame::nextRow = nullptr;
+  var_timer = savedTimer_;
+  var_score = savedScore_;
+  var_type = savedType_;
+  Current_Level_Score = savedLevelScore_;
+  totalGameCoin = savedCoins_;
+  isComeFromToolsShopScreen = savedCoinEarning_;
+}
+
+FrameTestGame* FrameFixture::start() {
+  FrameTestGame::nextRow = &row;
+  host = Scene::create();
+  host->addChild(Layer::create());
+  director->runWithScene(host);
+  frames(1);
+  Scene* scene = FrameTestGame::scene();
+  game = dynamic_cast<FrameTestGame*>(scene->getChildren().front());
+  director->pushScene(scene);
+  frames(1);
+  return game;
+}
+
+FrameTestGame* FrameFixture::runningGame() const {
+  return screen<FrameTestGame>();
+}
+
+}  // namespace frame_test

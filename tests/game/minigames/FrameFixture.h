@@ -1,0 +1,43 @@
+// A stage for the mini-game frame: the menu stage (fixed clock, recording audio, bridge and
+// store) with a host scene under a pushed FrameTestGame, a row to build it with, and the
+// mini-game globals restored afterwards.
+#pragma once
+
+#include "FrameTestGame.h"
+#include "game/menus/MenuFixture.h"
+#include "minigames/MiniGameFrameRow.h"
+
+namespace frame_test {
+
+// A row like the number-sum game's: score and time on the globals, a 1 s countdown that
+// restarts on close, the pause holding nothing, leaving resets both globals.
+MiniGameFrameRow referenceRow();
+
+class FrameFixture : public menus_test::MenuFixture {
+ protected:
+  FrameFixture();
+  ~FrameFixture() override;
+
+  // Starts a case of a table afresh: a new director, the reference row, the mini-game globals
+  // at their load values, coin-earning mode off, the help flag off, the recorded sounds and host calls cleared.
+  void newCase();
+  // Runs a host scene, pushes a new game built with `row` (which must stay alive: use the
+  // fixture's member), lets one frame pass and returns the game.
+  FrameTestGame* start();
+  // The game layer of the running scene, or null when the host is back.
+  FrameTestGame* runningGame() const;
+  // Touches the pause button (down and up in one frame).
+  void tapPause() { tap(700, 970); }
+  // Seconds of the game's clock, in whole frames from now.
+  void after(float s) { seconds(s); }
+
+  MiniGameFrameRow row = referenceRow();
+  stagekit::Scene* host = nullptr;
+  FrameTestGame* game = nullptr;
+
+ private:
+  int savedTimer_, savedScore_, savedType_, savedLevelScore_, savedCoins_;
+  bool savedCoinEarning_;
+};
+
+}  // namespace frame_test
