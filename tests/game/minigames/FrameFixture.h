@@ -19,7 +19,8 @@ class FrameFixture : public menus_test::MenuFixture {
   ~FrameFixture() override;
 
   // Starts a case of a table afresh: a new director, the reference row, the mini-game globals
-  // at their load values, coin-earning mode off, the help flag off, the recorded sounds and host calls cleared.
+  // at their load values, coin-earning mode off, the help flag off, the recorded sounds and host
+  // calls cleared.
   void newCase();
   // Runs a host scene, pushes a new game built with `row` (which must stay alive: use the
   // fixture's member), lets one frame pass and returns the game.
