@@ -14,6 +14,7 @@
 #include "core/Globals.h"
 #include "core/Natives.h"
 #include "menus/MenuGlobals.h"
+#include "minigames/MiniGameGlobals.h"
 
 namespace stagekit::test {
 
@@ -36,6 +37,10 @@ class GameGlobalsGuard {
     isOpenMore = 0;
     isComeFromToolsShopScreen = false;
     RemainingMinigameToPlay = 0;
+    var_timer = 60;
+    var_score = 0;
+    var_type = 1;
+    Current_Level_Score = 0;
   }
 
  private:
@@ -54,6 +59,7 @@ class GameGlobalsGuard {
     int isShopScreenOpen;
     stagekit::RefPtr<stagekit::Layer> shop1, shop3;
     int isShowerIsOn;
+    int var_timer, var_score, var_type, Current_Level_Score;
 
     static Saved take() {
       return {::totalGameCoin,
@@ -83,7 +89,11 @@ class GameGlobalsGuard {
               ::isShopScreenOpen,
               ::shop1,
               ::shop3,
-              ::isShowerIsOn};
+              ::isShowerIsOn,
+              ::var_timer,
+              ::var_score,
+              ::var_type,
+              ::Current_Level_Score};
     }
     void put() const {
       ::totalGameCoin = totalGameCoin;
@@ -114,6 +124,10 @@ class GameGlobalsGuard {
       ::shop1 = shop1;
       ::shop3 = shop3;
       ::isShowerIsOn = isShowerIsOn;
+      ::var_timer = var_timer;
+      ::var_score = var_score;
+      ::var_type = var_type;
+      ::Current_Level_Score = Current_Level_Score;
     }
   };
 

@@ -1,11 +1,9 @@
 #include "FrameFixture.h"
 
-#include "core/Globals.h"
 #include "core/PersistentKeys.h"
-#include "menus/MenuGlobals.h"
-#include "minigames/MiniGameGlobals.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Scene.h"
+#include "support/GameGlobals.h"
 
 using namespace stagekit;
 
@@ -48,42 +46,18 @@ MiniGameFrameRow referenceRow() {
   };
 }
 
-FrameFixture::FrameFixture()
-    : savedTimer_(var_timer),
-      savedScore_(var_score),
-      savedType_(var_type),
-      savedLevelScore_(Current_Level_Score),
-      savedCoins_(totalGameCoin),
-      savedCoinEarning_(isComeFromToolsShopScreen) {
-  var_timer = 60;
-  var_score = 0;
-  var_type = 1;
-  Current_Level_Score = 0;
+FrameFixture::FrameFixture() {
   FrameTestGame::instances = 0;
 }
 
 void FrameFixture::newCase() {
   restartDirector();
   row = referenceRow();
-  var_timer = 60;
-  var_score = 0;
-  Current_Level_Score = 0;
-  isComeFromToolsShopScreen = false;
+  test::GameGlobalsGuard::setLaunchValues();
   services.audio().clearCalls();
   bridge.clear();
   FrameTestGame::instances = 0;
   row.helpKey->write(false);
-}
-
-FrameFixture::~FrameFixture() {
-  director.reset();
-  FrameTestGame::nextRow = nullptr;
-  var_timer = savedTimer_;
-  var_score = savedScore_;
-  var_type = savedType_;
-  Current_Level_Score = savedLevelScore_;
-  totalGameCoin = savedCoins_;
-  isComeFromToolsShopScreen = savedCoinEarning_;
 }
 
 FrameTestGame* FrameFixture::start() {

@@ -1,6 +1,6 @@
 // A stage for the mini-game frame: the menu stage (fixed clock, recording audio, bridge and
 // store) with a host scene under a pushed FrameTestGame, a row to build it with, and the
-// mini-game globals restored afterwards.
+// game's globals (the mini-games' among them) put back afterwards.
 #pragma once
 
 #include "FrameTestGame.h"
@@ -16,10 +16,9 @@ MiniGameFrameRow referenceRow();
 class FrameFixture : public menus_test::MenuFixture {
  protected:
   FrameFixture();
-  ~FrameFixture() override;
 
-  // Starts a case of a table afresh: a new director, the reference row, the mini-game globals
-  // at their load values, coin-earning mode off, the help flag off, the recorded sounds and host
+  // Starts a case of a table afresh: a new director, the reference row, the game's globals at
+  // their launch values (coin-earning mode off), the help flag off, the recorded sounds and host
   // calls cleared.
   void newCase();
   // Runs a host scene, pushes a new game built with `row` (which must stay alive: use the
@@ -27,7 +26,7 @@ class FrameFixture : public menus_test::MenuFixture {
   FrameTestGame* start();
   // The game layer of the running scene, or null when the host is back.
   FrameTestGame* runningGame() const;
-  // Touches the pause button (down and up in one frame).
+  // Touches the pause button (down, then up a frame later).
   void tapPause() { tap(700, 970); }
   // Seconds of the game's clock, in whole frames from now.
   void after(float s) { seconds(s); }
@@ -35,10 +34,6 @@ class FrameFixture : public menus_test::MenuFixture {
   MiniGameFrameRow row = referenceRow();
   stagekit::Scene* host = nullptr;
   FrameTestGame* game = nullptr;
-
- private:
-  int savedTimer_, savedScore_, savedType_, savedLevelScore_, savedCoins_;
-  bool savedCoinEarning_;
 };
 
 }  // namespace frame_test
