@@ -19,11 +19,14 @@ stagekit::EventListenerKeyboard* addDisabledKeyListener(
     std::function<void(stagekit::EventKeyboard::KeyCode, stagekit::Event*)> onKeyReleased);
 
 // Adds a one-by-one touch listener to `screen` at its scene-graph priority, bound to the
-// screen's onTouchBegan, onTouchMoved and onTouchEnded.
+// screen's onTouchBegan, onTouchMoved and onTouchEnded. The screen follows one finger at a
+// time, as a menu does: a finger landing while another is down is not claimed, so fingers
+// landing together on one tap area are one press.
 template <class Screen>
 void listenForTouches(Screen* screen, bool swallowTouches) {
   auto* listener = stagekit::EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(swallowTouches);
+  listener->setOneTouchAtATime(true);
   listener->onTouchBegan = [screen](stagekit::Touch* t, stagekit::Event* e) {
     return screen->onTouchBegan(t, e);
   };

@@ -9,6 +9,10 @@
 // Claiming. Began returns whether the listener claims the touch; only claimants get moved,
 // ended and cancelled for that touch id; a swallowing claimant stops the touch from reaching
 // listeners behind it, a non-swallowing one lets it go on. Several fingers are told apart by id.
+// A listener set to one touch at a time is passed over for a new finger while it holds one.
+//
+// Cost. A touch costs the same however many other fingers are down or came before it in the
+// frame: fingers are found by id in a hash map, listeners ranked through one walk of the scene.
 //
 // Safety. Listeners and nodes may be added or removed from inside a handler: a removed listener
 // hears nothing more, one added during a dispatch hears the next event. The listener and its
@@ -16,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "stagekit/Event.h"
@@ -71,20 +76,26 @@ class EventDispatcher {
   struct ActiveTouch {
     RefPtr<Touch> touch;
     std::vector<RefPtr<EventListener>> claimants;  // in the order they claimed
+    unsigned long sequence = 0;                    // order of the began
   };
   bool canHear(const EventListener& listener) const;
   // Listeners of one type that can hear now, front-most node first.
   std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type);
   void collectDrawOrder(Node* node);
   ActiveTouch* findTouch(int id);
+  // Counts a finger on or off its claimants' tallies.
+  static void tally(const ActiveTouch& touch, int change);
   void deliver(EventTouch::EventCode code, int id, const Vec2& location, const Vec2& view);
   void compact();
 
   std::vector<RefPtr<EventListener>> listeners_;
-  std::vector<ActiveTouch> touches_;
-  std::vector<Node*> drawOrder_;
+  std::unordered_map<int, ActiveTouch> touches_;
+  std::unordered_map<Node*, std::size_t> drawRank_;
+  std::size_t drawCount_ = 0;
+  unsigned long nextTouch_ = 1;
   unsigned long nextOrder_ = 1;
   int dispatchDepth_ = 0;
+  bool removed_ = false;  // a listener was removed since the last compact()
 };
 
 }  // namespace stagekit

@@ -59,12 +59,21 @@ class EventListenerTouchOneByOne : public EventListener {
 
   void setSwallowTouches(bool swallow) { swallow_ = swallow; }
   bool isSwallowTouches() const { return swallow_; }
+  // A listener that follows one finger at a time is not asked about a new finger while it
+  // holds another one (off by default).
+  void setOneTouchAtATime(bool one) { oneTouch_ = one; }
+  bool isOneTouchAtATime() const { return oneTouch_; }
+  // Fingers this listener has claimed that are still in contact (kept by the dispatcher).
+  int getClaimedTouchCount() const { return claimed_; }
+  void setClaimedTouchCount(int count) { claimed_ = count; }
 
  public:
   EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
 
  private:
   bool swallow_ = false;
+  bool oneTouch_ = false;
+  int claimed_ = 0;
 };
 
 // Keys: every enabled keyboard listener in the running scene hears each key; none swallows.

@@ -35,6 +35,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   if (!listener || !listener->isRegistered()) return;
   listener->setRegistered(false);
   listener->setAssociatedNode(nullptr);
+  removed_ = true;
   compact();
 }
 
@@ -44,6 +45,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     if (listener->isRegistered() && listener->getAssociatedNode() == node) {
       listener->setRegistered(false);
       listener->setAssociatedNode(nullptr);
+      removed_ = true;
     }
   }
   if (recursive) {
@@ -57,6 +59,7 @@ void EventDispatcher::removeAllEventListeners() {
     listener->setRegistered(false);
     listener->setAssociatedNode(nullptr);
   }
+  removed_ = true;
   compact();
 }
 
@@ -102,7 +105,7 @@ void EventDispatcher::collectDrawOrder(Node* node) {
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
     collectDrawOrder(children[i]);
   }
-  drawOrder_.push_back(node);
+  drawRank_[node] = drawCount_++;
   for (; i < children.size(); ++i) collectDrawOrder(children[i]);
 }
 
@@ -111,7 +114,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
   Director* director = Director::getInstance();
   Scene* scene = director ? director->getRunningScene() : nullptr;
   if (!scene) return result;
-  drawOrder_.clear();
+  drawRank_.clear();
+  drawCount_ = 0;
   collectDrawOrder(scene);
   struct Ranked {
     EventListener* listener;
@@ -120,9 +124,9 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
   std::vector<Ranked> ranked;
   for (auto& listener : listeners_) {
     if (listener->getType() != type || !canHear(*listener)) continue;
-    auto it = std::find(drawOrder_.begin(), drawOrder_.end(), listener->getAssociatedNode());
-    if (it == drawOrder_.end()) continue;  // not in the running scene
-    ranked.push_back({listener.get(), static_cast<std::size_t>(it - drawOrder_.begin())});
+    auto it = drawRank_.find(listener->getAssociatedNode());
+    if (it == drawRank_.end()) continue;  // not in the running scene
+    ranked.push_back({listener.get(), it->second});
   }
   // Front-most (drawn last) first; one node's listeners in the order they were added.
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
@@ -135,10 +139,15 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
 }
 
 EventDispatcher::ActiveTouch* EventDispatcher::findTouch(int id) {
-  for (ActiveTouch& t : touches_) {
-    if (t.touch->getId() == id) return &t;
+  auto it = touches_.find(id);
+  return it == touches_.end() ? nullptr : &it->second;
+}
+
+void EventDispatcher::tally(const ActiveTouch& touch, int change) {
+  for (const auto& listener : touch.claimants) {
+    auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
+    touchListener->setClaimedTouchCount(touchListener->getClaimedTouchCount() + change);
   }
-  return nullptr;
 }
 
 void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec2& view) {
@@ -151,6 +160,7 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec
   for (auto& listener : orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE)) {
     auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
     if (!canHear(*touchListener) || !touchListener->onTouchBegan) continue;
+    if (touchListener->isOneTouchAtATime() && touchListener->getClaimedTouchCount() > 0) continue;
     RefPtr<Node> node(touchListener->getAssociatedNode());
     event.setCurrentTarget(node.get());
     auto began = touchListener->onTouchBegan;
@@ -161,7 +171,10 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec
     if (event.isStopped()) break;
   }
   --dispatchDepth_;
-  if (!claimants.empty()) touches_.push_back({touch, std::move(claimants)});
+  if (!claimants.empty()) {
+    ActiveTouch& active = touches_[id] = {touch, std::move(claimants), nextTouch_++};
+    tally(active, +1);
+  }
   compact();
 }
 
@@ -173,7 +186,8 @@ void EventDispatcher::deliver(EventTouch::EventCode code, int id, const Vec2& lo
   std::vector<RefPtr<EventListener>> claimants = active->claimants;
   const bool last = code != EventTouch::EventCode::MOVED;
   if (last) {
-    touches_.erase(touches_.begin() + (active - touches_.data()));
+    tally(*active, -1);
+    touches_.erase(id);
   }
   if (location != touch->getLocation() || code == EventTouch::EventCode::MOVED) {
     touch->moveTo(location, view);
@@ -219,10 +233,16 @@ void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location, const
 }
 
 void EventDispatcher::cancelAllTouches() {
-  while (!touches_.empty()) {
-    RefPtr<Touch> touch = touches_.front().touch;
-    deliver(EventTouch::EventCode::CANCELLED, touch->getId(), touch->getLocation(),
-            touch->getLocationInView());
+  // Oldest finger first; a handler may end other fingers meanwhile.
+  std::vector<std::pair<unsigned long, int>> order;
+  order.reserve(touches_.size());
+  for (const auto& [id, t] : touches_) order.emplace_back(t.sequence, id);
+  std::sort(order.begin(), order.end());
+  for (const auto& [sequence, id] : order) {
+    ActiveTouch* active = findTouch(id);
+    if (!active || active->sequence != sequence) continue;
+    RefPtr<Touch> touch = active->touch;
+    deliver(EventTouch::EventCode::CANCELLED, id, touch->getLocation(), touch->getLocationInView());
   }
 }
 
@@ -260,7 +280,8 @@ void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
 }
 
 void EventDispatcher::compact() {
-  if (dispatchDepth_ > 0) return;
+  if (dispatchDepth_ > 0 || !removed_) return;
+  removed_ = false;
   // Released only once the lists are consistent: a listener's handlers may own nodes whose
   // destructors call back in here.
   std::vector<RefPtr<EventListener>> dropped;
@@ -268,7 +289,7 @@ void EventDispatcher::compact() {
   auto split = std::stable_partition(listeners_.begin(), listeners_.end(), registered);
   std::move(split, listeners_.end(), std::back_inserter(dropped));
   listeners_.erase(split, listeners_.end());
-  for (ActiveTouch& t : touches_) {
+  for (auto& [id, t] : touches_) {
     auto keep = std::stable_partition(t.claimants.begin(), t.claimants.end(), registered);
     std::move(keep, t.claimants.end(), std::back_inserter(dropped));
     t.claimants.erase(keep, t.claimants.end());

@@ -39,6 +39,7 @@ bool Menu::init() {
   if (dispatcher && !listener_) {
     listener_ = EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
+    listener_->setOneTouchAtATime(true);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
     listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
@@ -83,7 +84,10 @@ MenuItem* Menu::itemForTouch(const Touch* touch) {
 }
 
 bool Menu::onTouchBegan(Touch* touch) {
-  if (tracking_ || !enabled_ || !isShownWithAncestors()) return false;
+  // The dispatcher asks only while the menu holds no finger: a press still marked here is one
+  // whose end the menu never heard (it was paused meanwhile), and is dropped.
+  if (tracking_) onTouchCancelled(touch);
+  if (!enabled_ || !isShownWithAncestors()) return false;
   MenuItem* item = itemForTouch(touch);
   if (!item) return false;
   selectedItem_ = item;

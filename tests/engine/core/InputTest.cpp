@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "stagekit/EventDispatcher.h"
@@ -135,6 +136,47 @@ TEST(TouchDispatch, MultiTouchIdsGoToTheirOwnClaimants) {
   h.touchMove(15, 10, 0);
   h.touchMove(40, 10, 1);
   EXPECT_EQ(log, (Log{"moved1 from 30"}));
+}
+
+// A one-at-a-time listener is passed over for a second finger while it holds one, so the
+// second goes on to the listener behind; once the first lifts, the next finger is its again.
+TEST(TouchDispatch, AOneTouchListenerIsPassedOverWhileItHoldsAFinger) {
+  Harness h;
+  Log log;
+  Layer* layer = Layer::create();
+  h.runScene(layer);
+  listen(layer, 0, "back", true, true, log);
+  Listening front = listen(layer, 1, "front", true, true, log);
+  front.listener->setOneTouchAtATime(true);
+  h.touchDown(10, 10, 1);
+  h.touchDown(20, 10, 2);
+  h.touchUp(20, 10, 2);
+  h.touchUp(10, 10, 1);
+  h.touchDown(10, 10, 3);
+  EXPECT_EQ(log, (Log{"front:began1", "back:began2", "back:ended", "front:ended", "front:began3"}));
+  EXPECT_EQ(front.listener->getClaimedTouchCount(), 1);
+}
+
+// Fingers that land together and lift together cost each the same: none looks through the
+// others (checked for speed by bench_touches), and the ones not claimed leave nothing behind.
+TEST(TouchDispatch, ThousandsOfFingersInOneFrameLeaveNoFingerBehind) {
+  Harness h;
+  Log log;
+  Layer* layer = Layer::create();
+  h.runScene(layer);
+  listen(layer, 0, "back", true, false, log);
+  Listening front = listen(layer, 1, "front", true, true, log);
+  front.listener->setOneTouchAtATime(true);
+  const int fingers = 5000;
+  for (int id = 0; id < fingers; ++id) h.director().queueTouchBegan(id, h.toView(10, 10));
+  h.step();
+  EXPECT_EQ(h.director().getEventDispatcher()->getActiveTouchCount(),
+            static_cast<std::size_t>(fingers));
+  for (int id = 0; id < fingers; ++id) h.director().queueTouchEnded(id, h.toView(10, 10));
+  h.step();
+  EXPECT_EQ(h.director().getEventDispatcher()->getActiveTouchCount(), 0u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "front:ended"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "back:ended"), fingers - 1);
 }
 
 TEST(TouchDispatch, RemovingNodesAndListenersDuringDispatchIsSafe) {

@@ -81,6 +81,26 @@ TEST_F(MenuTest, WhenTheMenuDoesNotClaim) {
   }
 }
 
+// A second finger on the item while one holds it is not the menu's: one tap fires once.
+TEST_F(MenuTest, TwoFingersOnTheItemFireOnce) {
+  h.touchDown(250, 340, 1);
+  h.touchDown(250, 340, 2);
+  h.touchUp(250, 340, 2);
+  h.touchUp(250, 340, 1);
+  EXPECT_EQ(taps, (std::vector<int>{42}));
+}
+
+// A press whose end the menu never heard (it was paused meanwhile) does not leave the menu
+// deaf: the next finger is a fresh press.
+TEST_F(MenuTest, APressLostWhilePausedDoesNotBlockTheNextOne) {
+  h.touchDown(250, 340, 1);
+  menu->pause();
+  h.touchUp(250, 340, 1);
+  menu->resume();
+  h.tap(250, 340, 2);
+  EXPECT_EQ(taps, (std::vector<int>{42}));
+}
+
 TEST_F(MenuTest, EndingOutsideTheItemFiresNothing) {
   h.touchDown(200, 300);
   h.touchMove(600, 600);

@@ -66,6 +66,71 @@ TEST_F(HomeScreenTest, TapsAlongTheTimeline) {
   }
 }
 
+// Two fingers landing together on one tap area, and lifting together, are one press: one
+// popup, one list, one picker with one advert request, one sound switch.
+TEST_F(HomeScreenTest, TwoFingersTogetherOnOneAreaActOnce) {
+  struct Case {
+    const char* name;
+    Vec2 point;
+    int (*count)(HelloWorld* home, MenuFixture& fixture);
+  };
+  const Case cases[] = {
+      {"language sign", L::kLanguageHitArea.position,
+       [](HelloWorld* home, MenuFixture&) {
+         return static_cast<int>(childrenOf<LanguageSelection>(home).size());
+       }},
+      {"mini-game sign", L::kMiniGameHitArea.position,
+       [](HelloWorld* home, MenuFixture&) {
+         return static_cast<int>(childrenOf<MiniGame_LevelScreen>(home).size());
+       }},
+      {"sound button", L::kSoundButtonPosition,
+       [](HelloWorld*, MenuFixture&) { return music == 0 ? 1 : 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restartDirector();
+    music = 1;
+    HelloWorld* home = start();
+    seconds(3.1f);
+    for (int id : {1, 2}) director->queueTouchBegan(id, director->convertToUI(c.point));
+    frames(1);
+    for (int id : {1, 2}) director->queueTouchEnded(id, director->convertToUI(c.point));
+    frames(1);
+    EXPECT_EQ(c.count(home, *this), 1);
+  }
+  // The play button: one picker, one advert request.
+  restartDirector();
+  start();
+  seconds(3.1f);
+  bridge.clear();
+  for (int id : {1, 2})
+    director->queueTouchBegan(id, director->convertToUI(L::kPlayButton.position));
+  frames(1);
+  for (int id : {1, 2})
+    director->queueTouchEnded(id, director->convertToUI(L::kPlayButton.position));
+  frames(2);
+  ASSERT_NE(screen<LavelScreen>(), nullptr);
+  EXPECT_EQ(hostCalls("showInterstitialAd()"), 1u);
+}
+
+// While one finger is down a second one is not a press of its own; once the first lifts, the
+// next finger is.
+TEST_F(HomeScreenTest, ASecondFingerWhileOneIsDownDoesNothing) {
+  HelloWorld* home = start();
+  const Vec2 sign = director->convertToUI(L::kLanguageHitArea.position);
+  director->queueTouchBegan(1, director->convertToUI(Vec2(384, 40)));
+  frames(1);
+  director->queueTouchBegan(2, sign);
+  frames(1);
+  director->queueTouchEnded(2, sign);
+  frames(1);
+  EXPECT_EQ(childrenOf<LanguageSelection>(home).size(), 0u);
+  director->queueTouchEnded(1, director->convertToUI(Vec2(384, 40)));
+  frames(1);
+  tap(L::kLanguageHitArea.position);
+  EXPECT_EQ(childrenOf<LanguageSelection>(home).size(), 1u);
+}
+
 TEST_F(HomeScreenTest, OpeningTheListSetsTheFlagsOfAHomeList) {
   isShowMoreButton = 0;
   isComeFromToolsShopScreen = true;
