@@ -66,8 +66,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   towerPositions = loadLocalisationTable(kLocalisationTableFile);
 
-  // Before the design resolution is set the window is the surface, in pixels.
-  if (isSmallPhoneSurface(director->getWinSize())) iphone = true;
+  // The small-phone layout is chosen by the drawing surface's size in pixels.
+  if (isSmallPhoneSurface(director->getSurfacePixelSize())) iphone = true;
 
   PersistentKeys::AdScaleRatio.write(1.0f);
   PersistentKeys::Scale_Ratio.write(1.0f);

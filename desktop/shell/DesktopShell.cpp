@@ -266,6 +266,7 @@ void Run::applyWindowSize() {
   // The director's frame is in window units, those of SDL's mouse and touch events, so every
   // view point the shell queues (and each script touch it makes) maps by the director's rule.
   director_->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+  director_->setSurfacePixelSize(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
 }
 
 bool Run::handleEvent(const SDL_Event& event) {

@@ -79,6 +79,10 @@ class Director {
   // shell passes window units, the units of its mouse and touch events.
   void setFrameSize(float width, float height);
   Size getFrameSize() const { return frameSize_; }
+  // The drawing surface's size in pixels, set by a host whose input units are not pixels (a
+  // desktop window on a high-density screen); the frame size until it is told.
+  void setSurfacePixelSize(float width, float height);
+  Size getSurfacePixelSize() const { return hasPixelSize_ ? pixelSize_ : frameSize_; }
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
   Size getDesignResolutionSize() const { return designSize_; }
   bool hasDesignResolution() const { return hasDesign_; }
@@ -210,6 +214,8 @@ class Director {
   bool displayStats_ = false;
   float deltaTime_ = 0;
   uint64_t totalFrames_ = 0;
+  Size pixelSize_;
+  bool hasPixelSize_ = false;
   double totalTime_ = 0;
 
   std::unique_ptr<AutoreleasePool> pool_;

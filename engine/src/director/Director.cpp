@@ -61,6 +61,15 @@ void Director::setFrameSize(float width, float height) {
   frameSize_ = Size(width, height);
 }
 
+void Director::setSurfacePixelSize(float width, float height) {
+  if (!(width > 0) || !(height > 0)) {
+    SK_LOGE("Director", "ignoring a surface pixel size of %g x %g", width, height);
+    return;
+  }
+  pixelSize_ = Size(width, height);
+  hasPixelSize_ = true;
+}
+
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
   (void)policy;  // exact fit is the only policy
   if (!(width > 0) || !(height > 0)) {

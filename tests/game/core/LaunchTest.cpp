@@ -162,12 +162,19 @@ struct SurfaceCase {
   float width;
   float height;
   bool iphone;
+  float pixelScale = 0;  // a host whose input units are not pixels: pixels per unit
 };
 
 class SurfaceTest : public LaunchTest, public testing::WithParamInterface<SurfaceCase> {};
 
 TEST_P(SurfaceTest, SetsTheDeviceFlagsAndTheDesignSpace) {
-  director->setFrameSize(GetParam().width, GetParam().height);
+  const SurfaceCase& c = GetParam();
+  if (c.pixelScale > 0) {
+    director->setFrameSize(c.width / c.pixelScale, c.height / c.pixelScale);
+    director->setSurfacePixelSize(c.width, c.height);
+  } else {
+    director->setFrameSize(c.width, c.height);
+  }
   launch();
   EXPECT_EQ(iphone, GetParam().iphone);
   EXPECT_FALSE(isIphone5);
@@ -179,18 +186,21 @@ TEST_P(SurfaceTest, SetsTheDeviceFlagsAndTheDesignSpace) {
   ASSERT_NE(director->getRunningScene(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceTest,
-                         testing::Values(SurfaceCase{320, 480, true}, SurfaceCase{480, 320, true},
-                                         SurfaceCase{640, 960, false}, SurfaceCase{320, 568, false},
-                                         SurfaceCase{768, 1024, false},
-                                         SurfaceCase{1080, 1920, false}),
-                         [](const auto& info) {
-                           char surface[48];
-                           std::snprintf(surface, sizeof surface, "%gx%g",
-                                         static_cast<double>(info.param.width),
-                                         static_cast<double>(info.param.height));
-                           return std::string(surface);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, SurfaceTest,
+    testing::Values(SurfaceCase{320, 480, true}, SurfaceCase{480, 320, true},
+                    SurfaceCase{640, 960, false}, SurfaceCase{320, 568, false},
+                    SurfaceCase{768, 1024, false}, SurfaceCase{1080, 1920, false},
+                    // A high-density window: 160 x 240 units of 2 pixels,
+                    // and 320 x 480 units of 2 pixels.
+                    SurfaceCase{320, 480, true, 2}, SurfaceCase{640, 960, false, 2}),
+    [](const auto& info) {
+      char surface[48];
+      std::snprintf(surface, sizeof surface, "%gx%g%s", static_cast<double>(info.param.width),
+                    static_cast<double>(info.param.height),
+                    info.param.pixelScale > 0 ? "_pixels_of_a_hidpi_window" : "");
+      return std::string(surface);
+    });
 
 struct EarlyNativesCase {
   const char* when;
