@@ -44,9 +44,16 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::string& path) {
     SK_LOGE(kTag, "cannot read the script %s", path.c_str());
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  ScriptParseResult parsed = parseScript(text.str(), path);
+  // Read one byte past the limit, so that a longer script (or an endless device) is refused
+  // without being read whole.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    SK_LOGE(kTag, "the script %s is longer than %zu bytes: refused", path.c_str(), kMaxScriptBytes);
+    return std::nullopt;
+  }
+  ScriptParseResult parsed = parseScript(text, path);
   if (!parsed.ok) {
     SK_LOGE(kTag, "%s", parsed.error.c_str());
     return std::nullopt;

@@ -52,6 +52,7 @@ std::string readCommand(const std::vector<std::string>& w, ScriptCommand& cmd) {
     }
     auto duration = parseNumber(w.back());
     if (!duration || *duration < 0) return "drag expects a duration of 0 seconds or more";
+    if (*duration > kMaxScriptSeconds) return "drag duration \"" + w.back() + "\" is too long";
     cmd.duration = *duration;
     return {};
   }
@@ -102,6 +103,7 @@ ScriptParseResult parseScript(const std::string& text, const std::string& source
     if (words[0] != "at" || words.size() < 3) return fail("expected \"at T COMMAND ...\"");
     auto time = parseNumber(words[1]);
     if (!time || *time < 0) return fail("time \"" + words[1] + "\" is not 0 or more seconds");
+    if (*time > kMaxScriptSeconds) return fail("time \"" + words[1] + "\" is too late");
 
     ScriptCommand cmd;
     cmd.time = *time;

@@ -8,12 +8,19 @@
 //   at T quit
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "stagekit/Geometry.h"
 
 namespace desktop {
+
+// The longest time and drag duration a script may write, in seconds (a week of frames): a
+// larger number is a malformed line, since its frame count would not fit a frame counter.
+inline constexpr double kMaxScriptSeconds = 7 * 24 * 3600.0;
+// The largest script file the shell reads, in bytes.
+inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
 struct ScriptCommand {
   enum class Kind { Tap, Drag, Back, Tilt, Shot, Quit };

@@ -89,6 +89,13 @@ TEST_F(HeadlessRun, MalformedScriptOrCommandLineStopsWithCodeTwo) {
   EXPECT_EQ(run("--script missing.txt"), 2);
   EXPECT_NE(errors.find("missing.txt"), std::string::npos) << errors;
 
+  // A script over the stated size, and an endless one, are refused before they are read whole.
+  std::ofstream(dir / "long.txt") << std::string(4 * 1024 * 1024 + 1, '#');
+  EXPECT_EQ(run("--script long.txt"), 2);
+  EXPECT_NE(errors.find("long.txt is longer than 4194304 bytes"), std::string::npos) << errors;
+  EXPECT_EQ(run("--script /dev/zero"), 2);
+  EXPECT_NE(errors.find("/dev/zero is longer than"), std::string::npos) << errors;
+
   EXPECT_EQ(run("--window big"), 2);
   EXPECT_NE(errors.find("--window expects WIDTHxHEIGHT"), std::string::npos) << errors;
   EXPECT_NE(errors.find("Usage:"), std::string::npos);
