@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -125,6 +126,13 @@ uint32_t Image::getPixel(int x, int y) const {
 bool Image::saveToFile(const std::string& path) const {
   if (width_ <= 0 || height_ <= 0) {
     SK_LOGE("Image", "cannot save an empty picture to \"%s\"", path.c_str());
+    return false;
+  }
+  // Only a regular file is replaced: a folder, a device, a pipe or a link keeps its place.
+  std::error_code error;
+  const auto target = std::filesystem::symlink_status(path, error);
+  if (!error && std::filesystem::exists(target) && !std::filesystem::is_regular_file(target)) {
+    SK_LOGE("Image", "cannot save over \"%s\": it is not a regular file", path.c_str());
     return false;
   }
   std::vector<uint8_t> straight = pixels_;

@@ -70,6 +70,34 @@ TEST_F(ImageSaveTest, FailedSaveReportsFailureAndKeepsTheOldFile) {
   EXPECT_FALSE(sample()->saveToFile((folder_ / "no" / "such.png").string()));
 }
 
+// A target that is there but not a regular file is refused and stays what it was.
+TEST_F(ImageSaveTest, ATargetThatIsNotARegularFileIsRefusedAndKept) {
+  const fs::path kept = folder_ / "kept.png";
+  std::ofstream(kept) << "old";
+  struct Case {
+    const char* name;
+    fs::file_type type;
+    void (*make)(const fs::path& at, const fs::path& kept);
+  };
+  const Case cases[] = {
+      {"a folder", fs::file_type::directory,
+       [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+      {"a pipe", fs::file_type::fifo,
+       [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0600); }},
+      {"a link", fs::file_type::symlink,
+       [](const fs::path& at, const fs::path& kept) { fs::create_symlink(kept, at); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = folder_ / (std::string(c.name).substr(2) + ".png");
+    c.make(target, kept);
+    EXPECT_FALSE(sample()->saveToFile(target.string()));
+    EXPECT_EQ(fs::symlink_status(target).type(), c.type);
+    EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+  }
+  EXPECT_EQ(read(kept), "old");
+}
+
 TEST_F(ImageSaveTest, UndecodableFilesGiveNull) {
   fs::path junk = folder_ / "junk.png";
   { std::ofstream(junk) << "not a picture"; }
