@@ -1,5 +1,6 @@
 // Runs the desktop executable headless, as a player would from the command line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -79,6 +80,24 @@ TEST_F(HeadlessRun, StopsAfterItsFramesAndShotsGoToTheWritableFolderWithoutScree
   writeScript("at 0 shot start.png\n");
   ASSERT_EQ(run("--frames 3 --script script.txt --window 300x400"), 0) << errors;
   EXPECT_EQ(pngSize(dir / "data" / "start.png"), std::make_pair(768, 1024)) << errors;
+}
+
+// The largest resident size of any finished child so far, in kilobytes.
+long largestChildKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return usage.ru_maxrss;
+}
+
+// Each headless frame waits for its drawing, so a run five times longer needs no more memory
+// (without the wait the queued drawing grew by about half a megabyte a frame).
+TEST_F(HeadlessRun, ALongRunKeepsItsMemoryFlat) {
+  ASSERT_EQ(run("--frames 120"), 0) << errors;
+  const long shortRun = largestChildKilobytes();
+  ASSERT_EQ(run("--frames 600"), 0) << errors;
+  const long longRun = largestChildKilobytes();
+  EXPECT_LT(longRun - shortRun, 64 * 1024)
+      << "short run " << shortRun << " KB, long run " << longRun << " KB";
 }
 
 TEST_F(HeadlessRun, MalformedScriptOrCommandLineStopsWithCodeTwo) {

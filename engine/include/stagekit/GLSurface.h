@@ -27,7 +27,9 @@ class GLSurface {
   static std::unique_ptr<GLSurface> create(int width, int height, const std::string& title,
                                            uint32_t flags = HIDDEN);
 
-  // Presents the back buffer.
+  // Presents the back buffer. A hidden surface then waits until the frame's drawing is done:
+  // with no display to pace it, queued drawing would otherwise pile up frame after frame (and
+  // the memory with it) while the caller's frame times left the drawing out.
   void swap();
   // Makes this surface's context current on the calling thread.
   void makeCurrent();
@@ -45,6 +47,7 @@ class GLSurface {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool ownsVideo_ = false;
+  bool hidden_ = true;
 };
 
 }  // namespace stagekit

@@ -1,5 +1,6 @@
 #include "stagekit/GLSurface.h"
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
 #include <atomic>
@@ -37,6 +38,7 @@ std::unique_ptr<GLSurface> GLSurface::create(int width, int height, const std::s
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+  surface->hidden_ = !(flags & VISIBLE);
   Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   windowFlags |= (flags & VISIBLE) ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
   if (flags & RESIZABLE) windowFlags |= SDL_WINDOW_RESIZABLE;
@@ -67,6 +69,7 @@ GLSurface::~GLSurface() {
 
 void GLSurface::swap() {
   SDL_GL_SwapWindow(window_);
+  if (hidden_) glFinish();
 }
 
 void GLSurface::makeCurrent() {
