@@ -102,6 +102,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
       result.options.headless = true;
       continue;
     }
+    if (arg == "--log-store-writes") {
+      result.options.logStoreWrites = true;
+      continue;
+    }
     std::string name = arg;
     std::optional<std::string> value;
     if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -142,6 +146,7 @@ std::string usageText(const std::string& program) {
          "  --screenshot PATH     save a PNG of the last frame to PATH\n"
          "  --accel-rate HZ       acceleration events a second (default 50)\n"
          "  --native NAME=VALUE   call a native entry at start-up (repeatable)\n"
+         "  --log-store-writes    log each store write once it is on disk\n"
          "  --help                show this text\n"
          "Mouse: left button = touch; right-button drag = tilt. Keys: Escape/Backspace = back,\n"
          "arrows/WASD = tilt, F12 or P = screenshot.\n";

@@ -19,7 +19,8 @@ struct ShellOptions {
   double accelerationRate = 50;  // acceleration events a second (--accel-rate HZ)
   // Natives to run at start-up, in order (--native NAME=VALUE).
   std::vector<std::pair<std::string, std::string>> natives;
-  bool help = false;  // print the usage and exit (--help)
+  bool logStoreWrites = false;  // log every store write once it returned (--log-store-writes)
+  bool help = false;            // print the usage and exit (--help)
 };
 
 }  // namespace desktop

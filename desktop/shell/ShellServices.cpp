@@ -27,7 +27,9 @@ ShellServices::ShellServices(const ShellOptions& options) {
 
   store_ = std::make_unique<stagekit::SqliteUserDefault>(files_.getWritablePath() +
                                                          stagekit::SqliteUserDefault::kFileName);
-  stagekit::UserDefault::setInstance(store_.get());
+  if (options.logStoreWrites) storeLog_ = std::make_unique<StoreWriteLog>(*store_);
+  stagekit::UserDefault::setInstance(
+      storeLog_ ? static_cast<stagekit::UserDefault*>(storeLog_.get()) : store_.get());
 
   audio_ = std::make_unique<stagekit::MixerAudioEngine>();
   stagekit::AudioEngine::setInstance(audio_.get());

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shell/ShellOptions.h"
+#include "shell/StoreWriteLog.h"
 #include "stagekit/DesktopDevice.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/HostBridge.h"
@@ -31,6 +32,7 @@ class ShellServices {
   stagekit::FileUtils files_;
   stagekit::DesktopDevice device_;
   std::unique_ptr<stagekit::SqliteUserDefault> store_;
+  std::unique_ptr<StoreWriteLog> storeLog_;  // in front of the store with --log-store-writes
   std::unique_ptr<stagekit::MixerAudioEngine> audio_;
   stagekit::DesktopHostBridge bridge_;
 };

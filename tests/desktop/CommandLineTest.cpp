@@ -38,6 +38,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--native=getKeyValue",
                                           "--native",
                                           "getMountFilePath=/a=b",
+                                          "--log-store-writes",
                                           "--help"});
   ASSERT_TRUE(r.ok) << r.error;
   const ShellOptions& o = r.options;
@@ -54,6 +55,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.natives,
             (std::vector<Native>{
                 {"ScaleMyView", "50"}, {"getKeyValue", ""}, {"getMountFilePath", "/a=b"}}));
+  EXPECT_TRUE(o.logStoreWrites);
   EXPECT_TRUE(o.help);
 }
 

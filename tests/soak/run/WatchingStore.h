@@ -35,6 +35,8 @@ class WatchingStore : public stagekit::UserDefault {
     inner_.setFloatForKey(key, value);
   }
   void flush() override { inner_.flush(); }
+  void beginWriteGroup() override { inner_.beginWriteGroup(); }
+  void endWriteGroup() override { inner_.endWriteGroup(); }
 
   // The first key written that the table does not know ("" when none).
   const std::string& unknownKey() const { return unknown_; }

@@ -1,0 +1,197 @@
+// Durability: the game process, driven by a script through store writes (the mini-game list's
+// help flags, language choices and what each launch writes), is killed with SIGKILL at random
+// moments and started again; every write it had reported returned before the kill must be on
+// disk, the balance and the owned tools must be what the player had, and the store must open
+// without being set aside.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "GameProcess.h"
+#include "core/PersistentKeys.h"
+#include "menus/HelloWorldLayout.h"
+#include "menus/OfferedLanguages.h"
+#include "menus/ScreenPopups.h"
+#include "minigames/MiniGameListLayout.h"
+#include "stagekit/SqliteUserDefault.h"
+#include "support/CaseName.h"
+
+namespace {
+namespace fs = std::filesystem;
+using reliability::GameProcess;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kKillsPerSeed = 60;
+#else
+constexpr int kKillsPerSeed = 12;
+#endif
+// What the player has before the first run: coins and one tool, neither of which the script
+// can change.
+constexpr int kBalance = 750;
+constexpr int kOwnedTool = 3;
+constexpr const char* kBegins = "store write begins: ";
+constexpr const char* kReturned = "store write returned: ";
+
+// "KEY=VALUE" after `marker` in a log line; false when the line is not one.
+bool readWrite(const std::string& line, const char* marker, std::string& key, std::string& value) {
+  const std::size_t at = line.find(marker);
+  if (at == std::string::npos) return false;
+  const std::string write = line.substr(at + std::strlen(marker));
+  const std::size_t eq = write.find('=');
+  key = write.substr(0, eq);
+  value = eq == std::string::npos ? "" : write.substr(eq + 1);
+  return true;
+}
+
+// A point of the language popup under its squeeze about the window's centre line.
+stagekit::Vec2 onPopup(stagekit::Vec2 p) {
+  return {p.x, 512 + (p.y - 512) * kLanguagePopupScaleY};
+}
+
+std::string tapLine(double at, stagekit::Vec2 p) {
+  std::ostringstream line;
+  line << "at " << at << " tap " << p.x << " " << p.y << "\n";
+  return line.str();
+}
+
+// Rounds of: open the mini-game list (six help flags), close it with its button, open the
+// language popup and choose the next language (the choice, then a new home screen).
+std::string driveScript() {
+  std::string script;
+  double t = 0.5;
+  for (int round = 0; round < 200; ++round, t += 1.5) {
+    script += tapLine(t, HomeLayout::kMiniGameHitArea.position);
+    script += tapLine(t + 0.3, MiniGameListLayout::kButtons.back().position);
+    script += tapLine(t + 0.6, HomeLayout::kLanguageHitArea.position);
+    const auto& language =
+        kOfferedLanguages[static_cast<std::size_t>(round) % kOfferedLanguages.size()];
+    script += tapLine(t + 0.9, onPopup(language.itemPosition));
+  }
+  return script + "at " + std::to_string(t) + " quit\n";
+}
+
+// The value of each key as the store holds it, in the text the log uses.
+std::string storedText(stagekit::SqliteUserDefault& store, const std::string& key,
+                       const std::string& modelled) {
+  if (modelled == "true" || modelled == "false") {
+    return store.getBoolForKey(key, false) ? "true" : "false";
+  }
+  if (modelled.find('.') != std::string::npos) {
+    return std::to_string(store.getFloatForKey(key, 0.0f));
+  }
+  return std::to_string(store.getIntegerForKey(key, 0));
+}
+
+class KillTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("kill-test-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "drive.txt") << driveScript();
+    // A returning player's store, as the game would have left it.
+    stagekit::SqliteUserDefault store(storePath());
+    store.setBoolForKey(PersistentKeys::isGameLaunchFirstTime.name(), true);
+    store.setIntegerForKey(PersistentKeys::TotalCoinsInGame.name(), kBalance);
+    store.setBoolForKey(PersistentKeys::Tool(kOwnedTool).name(), true);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string storePath() const {
+    return (dir / "data" / stagekit::SqliteUserDefault::kFileName).string();
+  }
+
+  // Starts the game, lets it report `writes` returned writes (updating the model), then kills
+  // it after a short random moment. Returns the writes seen.
+  int runAndKill(int writes, std::mt19937& rng) {
+    GameProcess game;
+    EXPECT_TRUE(game.start({"--data-dir", (dir / "data").string() + "/", "--log-store-writes",
+                            "--window", "48x64", "--script", (dir / "drive.txt").string()}));
+    int seen = 0;
+    std::string line, key, value;
+    underWay.clear();
+    while (seen < writes && game.nextLine(line, std::chrono::seconds(30))) {
+      if (readWrite(line, kBegins, key, value)) {
+        underWay[key] = value;
+      } else if (readWrite(line, kReturned, key, value)) {
+        model[key] = value;
+        underWay.erase(key);
+        ++seen;
+      }
+    }
+    // Up to a few milliseconds more, so the kill lands anywhere in the writes that follow.
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng));
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    game.kill();
+    // What the game said before the kill but this loop had not read yet counts too.
+    while (game.nextLine(line, std::chrono::milliseconds(0))) {
+      if (readWrite(line, kBegins, key, value)) {
+        underWay[key] = value;
+      } else if (readWrite(line, kReturned, key, value)) {
+        model[key] = value;
+        underWay.erase(key);
+        ++seen;
+      }
+    }
+    return seen;
+  }
+
+  // Opens the store as the next launch would and compares it with the model. The one write
+  // under way at the kill may or may not be there.
+  void expectModelOnDisk(int kill) {
+    SCOPED_TRACE("after kill " + std::to_string(kill));
+    stagekit::SqliteUserDefault store(storePath());
+    ASSERT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getSetAsidePath(), "");
+    EXPECT_EQ(store.getIntegerForKey(PersistentKeys::TotalCoinsInGame.name(), 0), kBalance);
+    for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
+      EXPECT_EQ(store.getBoolForKey(PersistentKeys::Tool(tool).name(), false), tool == kOwnedTool)
+          << "tool " << tool;
+    }
+    for (const auto& [key, value] : underWay) {
+      if (storedText(store, key, value) == value) model[key] = value;  // it reached the disk
+    }
+    for (const auto& [key, value] : model) {
+      EXPECT_EQ(storedText(store, key, value), value) << key;
+    }
+  }
+
+  fs::path dir;
+  // The last value each key was reported written with, and the writes under way at the kill
+  // (begun, or returned inside a write group that had not ended).
+  std::map<std::string, std::string> model;
+  std::map<std::string, std::string> underWay;
+};
+
+TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
+  std::mt19937 rng(static_cast<unsigned>(GetParam()));
+  int writes = 0;
+  for (int kill = 0; kill < kKillsPerSeed && !HasFailure(); ++kill) {
+    // Now and then during start-up, mostly somewhere in the writes of a run.
+    const int after = std::uniform_int_distribution<int>(0, 9)(rng) == 0
+                          ? 0
+                          : std::uniform_int_distribution<int>(1, 40)(rng);
+    writes += runAndKill(after, rng);
+    expectModelOnDisk(kill);
+  }
+  EXPECT_GT(writes, kKillsPerSeed) << "the runs reported too few writes to test anything";
+  // A last run that is not killed starts and ends cleanly on the store the kills left.
+  GameProcess last;
+  ASSERT_TRUE(last.start({"--data-dir", (dir / "data").string() + "/", "--frames", "5"}));
+  EXPECT_EQ(last.wait(), 0) << last.output();
+  EXPECT_EQ(last.output().find("corrupt"), std::string::npos) << last.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
