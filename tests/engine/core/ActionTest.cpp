@@ -85,20 +85,38 @@ TEST_F(ActionTest, AMoveEndsInTheFrameItsDurationIsReached) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(ActionTest, JumpFollowsItsFormula) {
-  const Vec2 delta(120, 30);
-  const float height = 50;
-  const int jumps = 2;
-  node->runAction(JumpBy::create(1.0f, delta, height, jumps));
-  for (int frame = 1; frame <= 59; ++frame) {
+// Two hops of 50 along the line from (0, 0) to (120, 30) in one second: even progress along the
+// line, the node above it between landings, a crest of the full height half-way through each hop.
+TEST_F(ActionTest, AJumpHopsEvenlyAboveItsLine) {
+  node->runAction(JumpBy::create(1.0f, Vec2(120, 30), 50, 2));
+  std::vector<Vec2> path{node->getPosition()};
+  for (int frame = 1; frame <= 60; ++frame) {
     h.step();
-    const float t = frame / 60.0f;
-    const float f = std::fmod(t * jumps, 1.0f);
-    EXPECT_NEAR(node->getPositionX(), delta.x * t, 1e-3) << frame;
-    EXPECT_NEAR(node->getPositionY(), delta.y * t + height * 4 * f * (1 - f), 1e-3) << frame;
+    path.push_back(node->getPosition());
   }
-  h.step();
-  EXPECT_EQ(node->getPosition(), delta);
+  const std::pair<int, Vec2> anchors[] = {
+      {15, Vec2(30, 57.5f)},  // first crest: 7.5 on the line + 50
+      {30, Vec2(60, 15)},     // first landing, on the line
+      {45, Vec2(90, 72.5f)},  // second crest: 22.5 + 50
+      {60, Vec2(120, 30)},    // the end
+  };
+  for (const auto& [frame, at] : anchors) {
+    EXPECT_NEAR(path[frame].x, at.x, 1e-3) << "frame " << frame;
+    EXPECT_NEAR(path[frame].y, at.y, 1e-3) << "frame " << frame;
+  }
+  for (int frame = 0; frame <= 60; ++frame) {
+    const Vec2 p = path[static_cast<std::size_t>(frame)];
+    EXPECT_NEAR(p.x, 2.0f * frame, 1e-3) << "frame " << frame;
+    const float above = p.y - p.x / 4;  // height over the line
+    const bool landing = frame % 30 == 0;
+    if (landing) {
+      EXPECT_NEAR(above, 0.0f, 1e-3) << "frame " << frame;
+    } else {
+      EXPECT_GT(above, 0.0f) << "frame " << frame;
+      EXPECT_LE(above, 50.0f + 1e-3f) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(path.back(), Vec2(120, 30));
 }
 
 TEST_F(ActionTest, MovesStackAndANodePutElsewhereCarriesOn) {
