@@ -203,12 +203,16 @@ std::vector<Picture> miniGamePictures() {
   out.push_back({"FallDown_Pause.png", 80, 80, iconButton(pal::orange, true, Icon::Pause),
                  "its box is the pause hit area in all six games"});
   out.push_back({"Panel_clock.png", 80, 80, icon(Icon::Clock, pal::red, 0.94), ""});
-  out.push_back({"Panel_score.png", 180, 100,
+  out.push_back({"Panel_score.png", 180, 130,
                  [](Canvas& c) {
-                   c.roundRect(6, 6, 168, 88, 24);
-                   c.fill(pal::cream, 5, pal::woodDark);
+                   c.roundRect(6, 4, 168, 122, 24);
+                   c.fillVertical(pal::woodDark.lighter(0.15), pal::woodDark, 4, 126, 5);
+                   c.roundRect(18, 44, 144, 62, 16);
+                   c.fill(pal::cream, 3, pal::woodDark);
                  },
-                 "score and target panels 200 apart: at most ~180 wide"});
+                 "score and target panels 200 apart: at most ~180 wide; the white caption "
+                 "45 above the centre sits on the dark top band, the number 4 below it in "
+                 "the cream window"});
   out.push_back({"Pausegame_Box.png", 580, 660, board(pal::cream, pal::wood, 44),
                  "holds the close button, buttons, panels, captions and coin board (y ~182-842)"});
   out.push_back(

@@ -22,7 +22,7 @@ Scene* FrameTestGame::scene() {
 bool FrameTestGame::init() {
   if (!Layer::init()) return false;
   ++instances;
-  mover = Sprite::create("test_mover.png");
+  mover = Sprite::create("Arroow.png");
   mover->setPosition(100, 500);
   addChild(mover, 1);
   mover->runAction(MoveBy::create(100, Vec2(1000, 0)));
