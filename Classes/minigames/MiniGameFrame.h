@@ -113,7 +113,8 @@ class MiniGameFrame {
   // Hides PauseOverlay and resumes what the pause held (the countdown anew where the row says).
   void Close_Pause_Screen();
   // The tap target of the overlay's buttons, by tag: 2222 close, 2223 restart, 2224 quit;
-  // anything else (the blocker) does nothing.
+  // anything else (the blocker) does nothing. Once the game is on its way out (quit, restart,
+  // back key), nothing more: only one way out is taken.
   void PauseGameMethods(stagekit::Ref* sender);
   bool isPaused() const { return pauseOpen_; }
 
@@ -121,7 +122,7 @@ class MiniGameFrame {
   void EnableKeyBack();
   // The back key (6) leaves the game: the row's resets, effects stopped and help flag set where
   // the row says, a pending reward paid, the game's leavingByBackKey, then the pop. No click, no
-  // advertisement. Other keys do nothing.
+  // advertisement. Other keys, and a back press once the game is on its way out, do nothing.
   void onKeyReleased(stagekit::EventKeyboard::KeyCode keyCode, stagekit::Event* event);
 
   // --- Game over and reward -------------------------------------------------------------------
@@ -203,6 +204,9 @@ class MiniGameFrame {
   bool pauseOpen_ = false;
   bool over_ = false;
   bool cancellingTouch_ = false;
+  // Set by quit, restart and the back key: the scene is on its way out, and a second way out
+  // in the same frame (a quit and a back press together) would take the host with it.
+  bool leaving_ = false;
   CoinReward reward_ = CoinReward::None;
 };
 

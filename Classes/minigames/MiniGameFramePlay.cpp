@@ -90,7 +90,8 @@ void MiniGameFrame::holdForPause(bool hold) {
 }
 
 bool MiniGameFrame::pauseTouched(Touch* touch, PausePhase phase) {
-  if (cancellingTouch_ || phase != row_.pausePhase || pauseOpen_ || over_ || !pauseButton) {
+  if (cancellingTouch_ || phase != row_.pausePhase || pauseOpen_ || over_ || leaving_ ||
+      !pauseButton) {
     return false;
   }
   const Vec2 point = owner_->convertTouchToNodeSpace(touch);
@@ -127,7 +128,7 @@ void MiniGameFrame::Close_Pause_Screen() {
 
 void MiniGameFrame::PauseGameMethods(Ref* sender) {
   auto* button = dynamic_cast<Node*>(sender);
-  if (!button) return;
+  if (!button || leaving_) return;
   switch (button->getTag()) {
     case L::kCloseTag:
       playEffect(L::kClick);
@@ -145,6 +146,7 @@ void MiniGameFrame::PauseGameMethods(Ref* sender) {
 }
 
 void MiniGameFrame::restart() {
+  leaving_ = true;
   if (row_.restartResetsGlobals) {
     var_timer = L::kStartTime;
     var_score = 0;
@@ -153,12 +155,14 @@ void MiniGameFrame::restart() {
   Scene* next = row_.scene ? row_.scene() : nullptr;
   if (!next) {
     SK_LOGE(kTag, "%s: a new game could not be made; the restart is dropped", row_.name);
+    leaving_ = false;
     return;
   }
   Director::getInstance()->replaceScene(TransitionFade::create(L::kRestartFadeSeconds, next));
 }
 
 void MiniGameFrame::quit() {
+  leaving_ = true;
   payPendingReward();
   if (row_.leaveResetsTimer) var_timer = L::kStartTime;
   if (row_.leaveResetsScore) var_score = 0;
@@ -179,7 +183,8 @@ void MiniGameFrame::EnableKeyBack() {
 }
 
 void MiniGameFrame::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-  if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
+  if (keyCode != EventKeyboard::KeyCode::KEY_BACK || leaving_) return;
+  leaving_ = true;
   if (row_.leaveResetsTimer) var_timer = L::kStartTime;
   if (row_.leaveResetsScore) var_score = 0;
   if (row_.backStopsEffects) AudioEngine::getInstance()->stopAllEffects();

@@ -317,6 +317,18 @@ TEST_F(FrameRunTest, BackKeyKeepsTheHelpFlagAndSoundsWhereTheRowSaysSo) {
   EXPECT_TRUE(services.audio().isEffectPlaying(loop));
 }
 
+TEST_F(FrameRunTest, AQuitAndABackPressInOneFrameLeaveOnce) {
+  start();
+  after(2.1f);
+  tapPause();  // the pause holds nothing: the back key is still heard
+  const Vec2 quit = director->convertToUI(Vec2(384, 412));
+  director->queueTouchBegan(1, quit);
+  director->queueTouchEnded(1, quit);
+  director->queueKeyReleased(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK));
+  frames(2);
+  EXPECT_EQ(runningScene(), host) << "the host stays";
+}
+
 TEST_F(FrameRunTest, KeysOtherThanBackDoNothing) {
   start();
   after(2.1f);
