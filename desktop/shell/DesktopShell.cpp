@@ -373,6 +373,14 @@ int DesktopShell::run(stagekit::Application& app) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  if (!options_.dataDir.empty()) {
+    // The store, the screenshots and the capture all live there: nothing could be kept.
+    if (std::string problem = writableFolderProblem(options_.dataDir); !problem.empty()) {
+      SK_LOGE(kTag, "--data-dir %s cannot be the writable folder: %s", options_.dataDir.c_str(),
+              problem.c_str());
+      return kExitUsage;
+    }
+  }
   std::vector<ScriptCommand> script;
   if (!options_.scriptPath.empty()) {
     auto loaded = loadScript(options_.scriptPath);

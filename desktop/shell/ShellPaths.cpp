@@ -58,4 +58,19 @@ std::string nextScreenshotPath(const std::string& folder) {
   }
 }
 
+std::string writableFolderProblem(const std::string& folder) {
+  std::error_code ec;
+  for (std::filesystem::path p = std::filesystem::absolute(folder, ec); !ec && !p.empty();
+       p = p.parent_path()) {
+    const auto status = std::filesystem::status(p, ec);
+    if (ec) {
+      ec.clear();  // absent: made later, once the folders above it are
+    } else if (!std::filesystem::is_directory(status)) {
+      return p.string() + " is not a folder";
+    }
+    if (p == p.parent_path()) break;
+  }
+  return {};
+}
+
 }  // namespace desktop

@@ -17,6 +17,10 @@ std::vector<std::string> resourceSearchPaths(const std::string& executableFolder
 // The folder a path's file lives in, with a trailing '/' ("" for a bare name).
 std::string folderOf(const std::string& path);
 
+// Why `folder` cannot be the writable folder ("" when it can be, or can be made): it, or a
+// folder above it, is something other than a folder (a file, say).
+std::string writableFolderProblem(const std::string& folder);
+
 // The first "screenshot-NNN.png" (from 001) not yet in `folder` (which ends with '/').
 std::string nextScreenshotPath(const std::string& folder);
 

@@ -48,5 +48,17 @@ TEST_F(ShellPathsTest, ScreenshotsNeverOverwrite) {
   EXPECT_EQ(folderOf("last.png"), "");
 }
 
+// A writable folder can be one that exists or one still to be made, never a file nor a folder
+// below a file.
+TEST_F(ShellPathsTest, AWritableFolderIsNeverAFile) {
+  std::ofstream(root / "file") << "x";
+  EXPECT_EQ(writableFolderProblem(dir("bin")), "");
+  EXPECT_EQ(writableFolderProblem(dir("bin") + "new/deeper/"), "");
+  EXPECT_EQ(writableFolderProblem((root / "file").string()),
+            (root / "file").string() + " is not a folder");
+  EXPECT_EQ(writableFolderProblem((root / "file").string() + "/below/"),
+            (root / "file").string() + " is not a folder");
+}
+
 }  // namespace
 }  // namespace desktop
