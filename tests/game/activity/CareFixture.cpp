@@ -35,18 +35,15 @@ CareView* CareFixture::openCare() {
 }
 
 void CareFixture::press(Vec2 at) {
-  director->queueTouchBegan(1, director->convertToUI(at));
-  frames(1);
+  h.touchDown(at.x, at.y, 1);
 }
 
 void CareFixture::moveTo(Vec2 at) {
-  director->queueTouchMoved(1, director->convertToUI(at));
-  frames(1);
+  h.touchMove(at.x, at.y, 1);
 }
 
 void CareFixture::release(Vec2 at) {
-  director->queueTouchEnded(1, director->convertToUI(at));
-  frames(1);
+  h.touchUp(at.x, at.y, 1);
 }
 
 Vec2 CareFixture::worldCentre(const Node* node) {

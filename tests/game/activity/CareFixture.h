@@ -23,7 +23,7 @@ class CareFixture : public menus_test::MenuFixture {
   // The running care screen, or null.
   CareView* care() const { return screen<CareView>(); }
 
-  // A touch that begins, moves through the points (one frame each) and ends, at design points.
+  // The harness's touch calls for finger 1 (each heard in its own frame), at design points.
   void press(stagekit::Vec2 at);
   void moveTo(stagekit::Vec2 at);
   void release(stagekit::Vec2 at);
