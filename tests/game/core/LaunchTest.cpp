@@ -13,7 +13,9 @@
 #include "AppDelegate.h"
 #include "CoreFixture.h"
 #include "core/Globals.h"
+#include "core/LanguageTable.h"
 #include "core/Natives.h"
+#include "core/QorMultiLanguageString.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/Scene.h"
 #include "support/CaseName.h"
@@ -138,7 +140,9 @@ TEST_P(LaunchLanguageTest, ReportsBeforeFoldingEnglish) {
   store.setBoolForKey("IsLocalAppLanguage", c.chosen);
   store.setIntegerForKey("MyMultiLanguageID", c.storedId);
   launch();
-  EXPECT_EQ(bridge.calls().front(), "call_multilang(" + std::to_string(c.reported) + ")");
+  const std::vector<std::string> calls = bridge.calls();
+  ASSERT_FALSE(calls.empty()) << "the language is reported to the Java side";
+  EXPECT_EQ(calls.front(), "call_multilang(" + std::to_string(c.reported) + ")");
   EXPECT_EQ(bridge.count("call_multilang(" + std::to_string(c.reported) + ")"), 1u);
   EXPECT_EQ(LanguageID, c.settled);
 }
@@ -245,7 +249,13 @@ INSTANTIATE_TEST_SUITE_P(Order, EarlyNativesTest,
 
 TEST_F(LaunchTest, LoadsTheLocalisationTableOfThePack) {
   launch();
-  EXPECT_FALSE(towerPositions.empty()) << "MultiLanguage.plist of the asset pack";
+  // MultiLanguage.plist of the asset pack: a text per language for each key, read as it stands.
+  const auto found = towerPositions.find("Target Score");
+  ASSERT_NE(found, towerPositions.end());
+  EXPECT_EQ(found->second.size(), static_cast<std::size_t>(kLanguageCount));
+  EXPECT_EQ(found->second[10], "Target Score");
+  EXPECT_EQ(found->second[19], "Score à atteindre");
+  EXPECT_STREQ(QorMultiLanguageString("Target Score"), "Target Score");
 }
 
 TEST_F(LaunchTest, AsksForTheSurfaceBits) {

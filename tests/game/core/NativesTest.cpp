@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,11 @@ using stagekit::Scene;
 using stagekit::Vec2;
 
 class NativesTest : public coretest::CoreTest {
+ public:
+  // For the checks of the command-line table.
+  using coretest::CoreTest::logged;
+  using coretest::CoreTest::services;
+
  protected:
   Scene* runScene() {
     Scene* scene = Scene::create();
@@ -174,43 +180,73 @@ TEST_F(NativesTest, TheAdvertisingNoticesShowTheirMessageBoxes) {
 }
 
 TEST_F(NativesTest, TheShareCallbackAndTheKeyTouchNoEngineState) {
+  const std::vector<std::string> searchPaths = services.files().getSearchPaths();
   Natives::saveShareCallback();
   EXPECT_TRUE(logged("Sharing Done"));
-  // The key is a build setting: three decimal digits, or empty (and logged) when unset.
-  const std::string key = Natives::getKeyValue();
-  if (key.empty()) {
-    EXPECT_TRUE(logged("no expansion-file key"));
-  } else {
-    EXPECT_EQ(key.size(), 3u);
-    EXPECT_EQ(key.find_first_not_of("0123456789"), std::string::npos) << key;
-  }
+  // The key is the build's setting: its three digits, or empty (and logged) when it has none.
+  EXPECT_EQ(Natives::getKeyValue(), SK_TEST_EXPANSION_KEY);
+  if (std::string(SK_TEST_EXPANSION_KEY).empty()) EXPECT_TRUE(logged("no expansion-file key"));
+  advanceFrames(1);
+  EXPECT_EQ(director->getRunningScene(), nullptr);
+  EXPECT_EQ(services.files().getSearchPaths(), searchPaths);
+  EXPECT_EQ(services.device().messageBoxes().size(), 0u);
+  EXPECT_EQ(bridge.calls(), std::vector<std::string>{});
+  EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
 }
 
 struct CommandLineCase {
   const char* name;
   const char* value;
   bool known;
+  // What the native leaves, a frame after it ran.
+  std::function<void(NativesTest&)> effect;
 };
 
 class CommandLineTest : public NativesTest, public testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(CommandLineTest, RunsNativesByName) {
   EXPECT_EQ(runNativeFromCommandLine(GetParam().name, GetParam().value), GetParam().known);
-  if (!GetParam().known) {
-    EXPECT_TRUE(logged("no native named"));
-  }
+  advanceFrames(1);
+  GetParam().effect(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CommandLineTest,
-                         testing::Values(CommandLineCase{"ScaleMyView", "50", true},
-                                         CommandLineCase{"getMountFilePath", "/nowhere", true},
-                                         CommandLineCase{"getKeyValue", "", true},
-                                         CommandLineCase{"isAdColonyAdAvailable", "", true},
-                                         CommandLineCase{"AdColonyVideoShown", "", true},
-                                         CommandLineCase{"saveShareCallback", "", true},
-                                         CommandLineCase{"scalemyview", "50", false},
-                                         CommandLineCase{"", "", false}),
-                         stagekit::test::caseNameOf(&CommandLineCase::name));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CommandLineTest,
+    testing::Values(CommandLineCase{"ScaleMyView", "50", true,
+                                    [](NativesTest&) { EXPECT_FLOAT_EQ(ScalePixels, 51.0f); }},
+                    CommandLineCase{"getMountFilePath", "/nowhere", true,
+                                    [](NativesTest& t) {
+                                      EXPECT_TRUE(t.logged("/nowhere/QOR is not a folder"));
+                                    }},
+                    CommandLineCase{"getKeyValue", "", true,
+                                    [](NativesTest& t) {
+                                      EXPECT_TRUE(t.logged(std::string("getKeyValue: \"") +
+                                                           SK_TEST_EXPANSION_KEY + "\""));
+                                    }},
+                    CommandLineCase{"isAdColonyAdAvailable", "", true,
+                                    [](NativesTest& t) {
+                                      ASSERT_EQ(t.services.device().messageBoxes().size(), 1u);
+                                      EXPECT_EQ(t.services.device().messageBoxes()[0].message,
+                                                "AdColony ad Available");
+                                    }},
+                    CommandLineCase{"AdColonyVideoShown", "", true,
+                                    [](NativesTest& t) {
+                                      ASSERT_EQ(t.services.device().messageBoxes().size(), 1u);
+                                      EXPECT_EQ(t.services.device().messageBoxes()[0].message,
+                                                "AdColony Video Compelte");
+                                    }},
+                    CommandLineCase{"saveShareCallback", "", true,
+                                    [](NativesTest& t) { EXPECT_TRUE(t.logged("Sharing Done")); }},
+                    // Names are matched exactly: nothing runs, one line says so.
+                    CommandLineCase{"scalemyview", "50", false,
+                                    [](NativesTest& t) {
+                                      EXPECT_TRUE(t.logged("no native named"));
+                                      EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
+                                    }},
+                    CommandLineCase{
+                        "", "", false,
+                        [](NativesTest& t) { EXPECT_TRUE(t.logged("no native named")); }}),
+    stagekit::test::caseNameOf(&CommandLineCase::name));
 
 TEST_F(NativesTest, TheCommandLineSizeReportReachesTheScene) {
   Scene* scene = runScene();
