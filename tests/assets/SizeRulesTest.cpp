@@ -179,7 +179,8 @@ TEST(SizeRules, SwapFamiliesShareOneCanvas) {
     Size first = sizeOf(family[0]);
     for (const std::string& n : family) {
       Size s = sizeOf(n);
-      EXPECT_TRUE(s.w == first.w && s.h == first.h) << n << " differs from " << family[0];
+      EXPECT_EQ(s.w, first.w) << n << " differs from " << family[0];
+      EXPECT_EQ(s.h, first.h) << n << " differs from " << family[0];
     }
   }
 }

@@ -51,7 +51,7 @@ TEST(Sounds, AllAreShortMonoPcm) {
     if (!packfiles::endsWith(name, ".mp3") && !packfiles::endsWith(name, ".m4a")) continue;
     SCOPED_TRACE(name);
     Wav w = readWav(name);
-    ASSERT_TRUE(w.rate == 22050 || w.rate == 44100);
+    ASSERT_TRUE(w.rate == 22050 || w.rate == 44100) << "rate " << w.rate;
     EXPECT_EQ(w.channels, 1);
     EXPECT_EQ(w.bits, 16);
     EXPECT_GT(w.seconds(), 0.05);

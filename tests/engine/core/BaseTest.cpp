@@ -39,14 +39,19 @@ TEST(RectTest, EdgesCountAndEmptyBoxesMeetNothing) {
 
 TEST(ValueTest, LenientNumberConversions) {
   struct Case {
+    const char* name;
     Value value;
     int asInt;
     float asFloat;
   } cases[] = {
-      {Value("12.5"), 12, 12.5f}, {Value(true), 1, 1.0f}, {Value(3), 3, 3.0f},
-      {Value("junk"), -1, -1.0f}, {Value(), -1, -1.0f},
+      {"decimal text", Value("12.5"), 12, 12.5f},
+      {"true", Value(true), 1, 1.0f},
+      {"integer", Value(3), 3, 3.0f},
+      {"junk text", Value("junk"), -1, -1.0f},
+      {"null", Value(), -1, -1.0f},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(c.value.asInt(-1), c.asInt);
     EXPECT_FLOAT_EQ(c.value.asFloat(-1), c.asFloat);
   }

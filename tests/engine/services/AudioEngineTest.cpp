@@ -109,10 +109,11 @@ TEST_F(MixerAudioEngineTest, StaleIdsStopNothingOnTheirOldChannel) {
 }
 
 TEST_F(MixerAudioEngineTest, AFinishedEffectsIdStopsNothingOnItsReusedChannel) {
-  unsigned finished = engine.playEffect("tone.wav");
+  // Looping, so that the 0.1 s tone cannot end on the wall clock before the test ends it.
+  unsigned finished = engine.playEffect("tone.wav", true);
   ASSERT_TRUE(engine.isEffectPlaying(finished));
-  // The effect ends by itself: the mixer frees its channel (0, the first free one) without the
-  // engine being told, which is what a one-shot reaching its end does.
+  // The effect ends behind the engine's back: the mixer frees its channel (0, the first free
+  // one) without the engine being told, which is what a one-shot reaching its end does.
   Mix_HaltChannel(0);
   EXPECT_FALSE(engine.isEffectPlaying(finished));
   unsigned next = engine.playEffect("tone.wav", true);

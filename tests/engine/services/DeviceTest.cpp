@@ -43,7 +43,9 @@ TEST(DeviceTest, LanguageComesFromTheOverrideThenTheEnvironmentInOrder) {
       {{{"LANG", "C.UTF-8"}}, "en"},
       {{}, "en"},
   };
-  for (const Case& c : cases) {
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE("case " + std::to_string(i) + ", expecting " + c.expected);
     DesktopDevice device(fakeEnvironment(c.env));
     EXPECT_EQ(device.getLanguageCode(), c.expected);
     device.setLanguageOverride("KO");

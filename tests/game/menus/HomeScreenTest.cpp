@@ -276,7 +276,7 @@ TEST_F(HomeScreenTest, DailyVisits) {
 
     start();
     frames(10);
-    EXPECT_TRUE(PersistentKeys::isRewardsOpenToday(c.day).read() == (c.counts || c.alreadyCounted));
+    EXPECT_EQ(PersistentKeys::isRewardsOpenToday(c.day).read(), c.counts || c.alreadyCounted);
     if (c.counts) {
       EXPECT_EQ(hostCalls("showMore()"), 0u);
       EXPECT_GE(hostCalls("hideMore()"), 10u) << "hidden every frame";

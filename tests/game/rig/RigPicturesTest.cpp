@@ -172,6 +172,7 @@ TEST_F(RigPoseShotTest, EachPoseOfTheCareMonkeyRendersToAPicture) {
   const std::string folder = kPack + "/../rig-snapshots/";
   std::filesystem::create_directories(folder);
   for (const PoseShot& shot : kPoseShots) {
+    SCOPED_TRACE(shot.name);
     rig.NormalExpression();
     h_.advanceSeconds(1.0f);
     (rig.*shot.pose)();
