@@ -34,14 +34,44 @@ void critterFace(Canvas& c, double cx, double cy, double r, const Rgba& col, boo
   c.stroke(pal::outline, 3);
 }
 
-Drawer hint(Icon a, Icon b, Icon gesture) {
+// A phone held in tilt: a rounded body turned by `angle`, with its screen.
+void tiltedPhone(Canvas& c, double cx, double cy, double size, double angle) {
+  c.save();
+  cairo_translate(c.cr(), cx, cy);
+  cairo_rotate(c.cr(), angle * M_PI / 180);
+  c.roundRect(-size * 0.3, -size * 0.5, size * 0.6, size, size * 0.1);
+  c.fill(pal::outline.lighter(0.3), 4);
+  c.roundRect(-size * 0.24, -size * 0.4, size * 0.48, size * 0.76, size * 0.04);
+  c.fill(pal::sky.lighter(0.4));
+  c.restore();
+}
+
+// A how-to-play card: the game's own scene (its list card, enlarged) above the controls: the
+// finger tapping, or a phone tilting for the tilt games, between two signs of what to do.
+Drawer hint(MiniGameCard game, Icon left, Icon right, bool tilt) {
+  const Drawer scene = miniGameCard(game);
   return [=](Canvas& c) {
     double w = c.width(), h = c.height();
     boardFace(c, pal::cream, pal::wood, 40);
-    drawIcon(c, a, w * 0.36, h * 0.4, h * 0.3, pal::red);
-    drawIcon(c, b, w * 0.68, h * 0.28, h * 0.18, pal::blue);
-    drawIcon(c, Icon::Hand, w * 0.62, h * 0.62, h * 0.2);
-    drawIcon(c, gesture, w * 0.36, h * 0.74, h * 0.16);
+    constexpr double kCardW = 260, kCardH = 240, kZoom = 1.45;
+    const double x0 = (w - kCardW * kZoom) / 2, y0 = 48;
+    Canvas card(static_cast<int>(kCardW), static_cast<int>(kCardH));
+    scene(card);
+    cairo_surface_flush(card.surface());
+    c.save();
+    cairo_translate(c.cr(), x0, y0);
+    cairo_scale(c.cr(), kZoom, kZoom);
+    cairo_set_source_surface(c.cr(), card.surface(), 0, 0);
+    cairo_paint(c.cr());
+    c.restore();
+    const double row = y0 + kCardH * kZoom + (h - 40 - y0 - kCardH * kZoom) / 2;
+    drawIcon(c, left, w * 0.2, row, h * 0.15, pal::red);
+    if (tilt) {
+      tiltedPhone(c, w * 0.5, row, h * 0.2, -18);
+    } else {
+      drawIcon(c, Icon::Hand, w * 0.5, row, h * 0.2);
+    }
+    drawIcon(c, right, w * 0.8, row, h * 0.15, pal::blue);
   };
 }
 
@@ -226,17 +256,18 @@ std::vector<Picture> miniGamePictures() {
                    c.fill(pal::white, 4, pal::orange);
                  },
                  ""});
-  out.push_back({"Hint_Sumon.png", 520, 620, hint(Icon::Star, Icon::Coin, Icon::Tick), "hint"});
-  out.push_back(
-      {"Hint_FallDown.png", 520, 620, hint(Icon::ArrowDown, Icon::Star, Icon::ArrowLeft), "hint"});
-  out.push_back(
-      {"Hint_Bycicle.png", 520, 620, hint(Icon::ArrowUp, Icon::Clock, Icon::ArrowDown), "hint"});
-  out.push_back(
-      {"Hint_BaloonHit.png", 520, 620, hint(Icon::Balloon, Icon::Star, Icon::ArrowUp), "hint"});
-  out.push_back(
-      {"Hint_Jumping Pig.png", 520, 620, hint(Icon::Heart, Icon::Drop, Icon::ArrowUp), "hint"});
-  out.push_back(
-      {"Hint_ShootTheJellys.png", 520, 620, hint(Icon::Drop, Icon::Star, Icon::ArrowUp), "hint"});
+  out.push_back({"Hint_Sumon.png", 520, 620,
+                 hint(MiniGameCard::NumberSum, Icon::Tick, Icon::Star, false), "hint"});
+  out.push_back({"Hint_FallDown.png", 520, 620,
+                 hint(MiniGameCard::FallDown, Icon::ArrowLeft, Icon::ArrowRight, true), "hint"});
+  out.push_back({"Hint_Bycicle.png", 520, 620,
+                 hint(MiniGameCard::Bicycle, Icon::ArrowUp, Icon::ArrowDown, false), "hint"});
+  out.push_back({"Hint_BaloonHit.png", 520, 620,
+                 hint(MiniGameCard::Balloon, Icon::Balloon, Icon::ArrowUp, false), "hint"});
+  out.push_back({"Hint_Jumping Pig.png", 520, 620,
+                 hint(MiniGameCard::JumpingPig, Icon::ArrowLeft, Icon::ArrowRight, true), "hint"});
+  out.push_back({"Hint_ShootTheJellys.png", 520, 620,
+                 hint(MiniGameCard::JellyShooter, Icon::Star, Icon::ArrowUp, false), "hint"});
   // Number sum.
   out.push_back({"sumon_minigame_bg.png", 768, 1024,
                  [](Canvas& c) {
