@@ -1,9 +1,9 @@
 // Draws the tool shop, and the not-enough-coins popup over it, on the off-screen GL renderer
-// with the real asset pack, and saves both pictures beside the asset pack
-// (menu_pictures/shop.png, menu_pictures/shop2.png) for a person to look at.
+// with the real asset pack, and checks what the pictures show: the shop covers the garden, the
+// popup covers the shop, and the saved PNG holds the picture drawn. (The tours keep pictures
+// of every screen for a person to look at.)
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "core/Globals.h"
@@ -16,60 +16,89 @@
 #include "stagekit/Director.h"
 #include "stagekit/GLRenderer.h"
 #include "stagekit/GLSurface.h"
-#include "stagekit/HostBridge.h"
 #include "stagekit/Image.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/TextureCache.h"
 #include "support/GameGlobals.h"
-#include "support/ServiceInstall.h"
+#include "support/Harness.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
 
-TEST(ShopPictureTest, ShopAndNotEnoughCoinsPopup) {
+namespace {
+
+// How many pixels of the 41 x 41 box about a design point (y up) differ between two
+// window-sized pictures.
+int differingPixels(const Image& a, const Image& b, Vec2 centre) {
+  int differing = 0;
+  for (int dy = -20; dy <= 20; ++dy) {
+    for (int dx = -20; dx <= 20; ++dx) {
+      const int x = static_cast<int>(centre.x) + dx;
+      const int row = a.getHeight() - 1 - (static_cast<int>(centre.y) + dy);
+      differing += a.getPixel(x, row) != b.getPixel(x, row);
+    }
+  }
+  return differing;
+}
+
+constexpr int kBoxPixels = 41 * 41;
+
+TEST(ShopPictureTest, TheShopCoversTheGardenAndThePopupCoversTheShop) {
 #if defined(__SANITIZE_ADDRESS__)
-  // The GL driver's own allocations at context teardown read as leaks; the picture is a
-  // review aid and adds nothing under the sanitizers.
+  // The GL driver's own allocations at context teardown read as leaks.
   GTEST_SKIP() << "pictures are not drawn in sanitizer builds";
 #endif
   std::unique_ptr<GLSurface> surface = GLSurface::create(768, 1024, "shop", GLSurface::HIDDEN);
   if (!surface) GTEST_SKIP() << "no GL context here";
   test::GameGlobalsGuard globals;
   test::ServicesFixture services;
-  RecordingHostBridge bridge;
-  test::ServiceInstall<HostBridge> bridgeInstalled(&bridge);
   TextureCache pictures{{SK_RESOURCES_DIR}};
   GLRenderer renderer(768, 1024);
-  {
-    Director director;
-    director.setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
-    director.setTextureSource(&pictures);
-    director.setRenderer(&renderer);
+  test::Harness h;
+  h.setTextureSource(&pictures);
+  h.setRenderer(&renderer);
 
-    PersistentKeys::Tool(1).write(true);
-    PersistentKeys::Tool(6).write(true);
-    totalGameCoin = 150;
-    towerPositions = loadLocalisationTable(kLocalisationTableFile);
-    Scene* scene = Scene::create();
-    Layer* host = Layer::create();
-    scene->addChild(host);
-    Sprite* garden = Sprite::create("main_bg.png");
-    garden->setPosition(384, 512);
-    host->addChild(garden);
-    ShopScreen* shop = ShopScreen::create();
-    host->addChild(shop, 1000);
-    director.runWithScene(scene);
-    for (int i = 0; i < 10; ++i) director.step(1.0f / 60);
+  PersistentKeys::Tool(1).write(true);
+  PersistentKeys::Tool(6).write(true);
+  totalGameCoin = 150;
+  towerPositions = loadLocalisationTable(kLocalisationTableFile);
+  Scene* scene = Scene::create();
+  Layer* host = Layer::create();
+  scene->addChild(host);
+  Sprite* garden = Sprite::create("main_bg.png");
+  garden->setPosition(384, 512);
+  host->addChild(garden);
+  h.runScene(scene);
+  h.advanceFrames(2);
+  RefPtr<Image> gardenOnly = captureScene();
+  ASSERT_TRUE(gardenOnly);
 
-    const std::filesystem::path folder =
-        std::filesystem::path(SK_RESOURCES_DIR).parent_path() / "menu_pictures";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(captureSceneToFile((folder / "shop.png").string()));
+  ShopScreen* shop = ShopScreen::create();
+  host->addChild(shop, 1000);
+  h.advanceFrames(10);
+  RefPtr<Image> withShop = captureScene();
+  ASSERT_TRUE(withShop);
+  EXPECT_EQ(withShop->getWidth(), 768);
+  EXPECT_EQ(withShop->getHeight(), 1024);
+  EXPECT_GT(differingPixels(*gardenOnly, *withShop, ShopLayout::kCentre), kBoxPixels / 2);
+  EXPECT_GT(differingPixels(*gardenOnly, *withShop, ShopLayout::kCoinBoardPosition),
+            kBoxPixels / 2);
 
-    shop->addChild(ShopScreen2::create(), ShopLayout::kNotEnoughCoinsZ);
-    for (int i = 0; i < 30; ++i) director.step(1.0f / 60);
-    EXPECT_TRUE(captureSceneToFile((folder / "shop2.png").string()));
-  }
+  shop->addChild(ShopScreen2::create(), ShopLayout::kNotEnoughCoinsZ);
+  h.advanceFrames(30);
+  const std::string saved = services.tempDir() + "shop2.png";
+  ASSERT_TRUE(captureSceneToFile(saved));
+  RefPtr<Image> withPopup(Image::createFromFile(saved));
+  ASSERT_TRUE(withPopup);
+  EXPECT_EQ(withPopup->getWidth(), 768);
+  EXPECT_EQ(withPopup->getHeight(), 1024);
+  EXPECT_GT(differingPixels(*withShop, *withPopup, NotEnoughCoinsLayout::kBoardPosition),
+            kBoxPixels / 2);
+  EXPECT_EQ(differingPixels(*captureScene(), *withPopup, NotEnoughCoinsLayout::kBoardPosition), 0)
+      << "the saved file holds the picture drawn";
+  EXPECT_EQ(h.log().errors(), std::vector<std::string>{});
 }
+
+}  // namespace

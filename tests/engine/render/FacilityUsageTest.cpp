@@ -1,5 +1,6 @@
 // One pass over every engine call the screens and mini-games are built from, in the forms they
-// use: it keeps those forms compiling and shows that each runs over the real asset pack.
+// use: it keeps those forms compiling, shows that each runs over the real asset pack without an
+// error line, and checks each group's effect (the rules themselves have their own tests).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,8 +46,10 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   s->setRotation(-30);
   s->setScale(0.5f, 0.7f);
   layer->addChild(s, -21, 7);
-  EXPECT_TRUE(s->getBoundingBox().intersectsRect(s->getBoundingBox()));
+  EXPECT_EQ(s->getPictureName(), "Arroow.png");
+  EXPECT_EQ(s->getContentSize(), Size(10, 10));  // the texture rect's size
   EXPECT_EQ(layer->getChildByTag(7), s);
+  EXPECT_EQ(s->getLocalZOrder(), -21);
   Sprite* shared = Sprite::createWithTexture(s->getTexture());
   layer->addChild(shared);
   SpriteBatchNode* batch = SpriteBatchNode::create("Baloon_bg.png", 200);
@@ -58,7 +61,9 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   layer->addChild(rig, 20);
   Layer* overlay = Layer::create();
   overlay->setTouchEnabled(true);
+  EXPECT_TRUE(overlay->isTouchEnabled());
   overlay->setTouchEnabled(false);
+  EXPECT_FALSE(overlay->isTouchEnabled());
   layer->addChild(overlay, 50);
   MenuItemImage* button =
       MenuItemImage::create("Arroow.png", "Arroow.png", [](Ref* sender) { (void)sender; });
@@ -77,6 +82,12 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   layer->addChild(ttf);
   layer->addChild(system);
   layer->addChild(bitmap);
+  EXPECT_EQ(ttf->getString(), "High Score");
+  EXPECT_EQ(bitmap->getString(), "59");
+  for (Label* label : {ttf, system, bitmap}) {
+    EXPECT_GT(label->getContentSize().width, 0) << label->getString();
+    EXPECT_GT(label->getContentSize().height, 0) << label->getString();
+  }
 
   // Progress bar and its actions.
   ProgressTimer* bar = ProgressTimer::create(Sprite::create("Arroow.png"));
@@ -139,7 +150,11 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   layer->setAccelerometerEnabled(true);
   d.queueAcceleration(0, 0.25, 0, 0);
   for (int i = 0; i < 10; ++i) frame();
+  // The second schedule of tick only changed its period: the first call came at 0.1 s.
+  EXPECT_EQ(layer->ticks, 1);
   EXPECT_EQ(layer->onces, 1);
+  // Both bar actions ran a third of their time; the one added last set the bar last.
+  EXPECT_NEAR(bar->getPercentage(), 100 - 92 / 3.0f, 0.5f);
   EXPECT_GT(layer->updates, 0);
   EXPECT_DOUBLE_EQ(layer->lastTiltY, 0.25);
   EXPECT_EQ(doomed->getParent(), nullptr);
@@ -204,17 +219,23 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   // Sound, store, random.
   AudioEngine* audio = AudioEngine::getInstance();
   unsigned loop = audio->playEffect("x_ray_seraching.mp3", true, 1.0f, 0.0f, 1.0f);
+  EXPECT_TRUE(audio->isEffectPlaying(loop));
   audio->stopEffect(loop);
+  EXPECT_FALSE(audio->isEffectPlaying(loop));
+  EXPECT_EQ(services_->audio().playCount("x_ray_seraching.mp3"), 1);
   audio->stopAllEffects();
   audio->setEffectsVolume(0);
   audio->setBackgroundMusicVolume(0);
   audio->pauseBackgroundMusic();
   audio->resumeBackgroundMusic();
+  EXPECT_EQ(audio->getEffectsVolume(), 0.0f);
+  EXPECT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
   UserDefault* store = UserDefault::getInstance();
   store->setIntegerForKey("RemainingMiniGameToPlay_1", 1);
   store->setBoolForKey("FallDownHelp", true);
   store->flush();
   EXPECT_EQ(store->getIntegerForKey("RemainingMiniGameToPlay_1"), 1);
+  EXPECT_TRUE(store->getBoolForKey("FallDownHelp"));
   (void)(random32() % 6);
 
   // Scenes: push a game, pop back, replace through a fade, pause and resume the clock.
@@ -226,7 +247,9 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   frame();
   EXPECT_EQ(d.getRunningScene(), scene_.get());
   d.pause();
+  EXPECT_TRUE(d.isPaused());
   d.resume();
+  EXPECT_FALSE(d.isPaused());
   d.replaceScene(TransitionFade::create(0.5f, Scene::create()));
   for (int i = 0; i < 40; ++i) frame();
   EXPECT_NE(d.getRunningScene(), scene_.get());
