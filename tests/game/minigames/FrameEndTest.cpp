@@ -7,6 +7,7 @@
 #include "FrameFixture.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
+#include "core/QorMultiLanguageString.h"
 #include "menus/MenuGlobals.h"
 #include "minigames/MiniGameGlobals.h"
 #include "stagekit/Label.h"
@@ -189,6 +190,93 @@ TEST_F(FrameEndTest, CountdownThatStopsEverythingHoldsEachChildAndEveryTimer) {
   EXPECT_EQ(game->countdownEnds, 1);
   EXPECT_TRUE(game->mover->isPaused());
   EXPECT_FALSE(game->frame.isCountingDown());
+}
+
+// The reward label by the row: where it hangs, and whether it grows in or is full size at once.
+TEST_F(FrameEndTest, RewardLabelLivesWhereTheRowSays) {
+  struct Case {
+    const char* name;
+    bool onOverlay;
+    int z;
+    float startScale;
+    float scaleAtFirstFrame;
+  };
+  const Case cases[] = {{"game layer, grows in", false, 100, 0.0f, 1.0f / 6},
+                        {"overlay, full size at once", true, 1000, 1.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newCase();
+    row.rewardLabelOnOverlay = c.onOverlay;
+    row.rewardLabelZ = c.z;
+    row.rewardLabelStartScale = c.startScale;
+    isComeFromToolsShopScreen = true;
+    endWith(60);
+    after(0.5f);
+    frames(1);
+    Label* label = game->frame.coinRewardLabel;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), c.onOverlay ? static_cast<Node*>(game->frame.PauseOverlay)
+                                              : static_cast<Node*>(game));
+    EXPECT_EQ(label->getLocalZOrder(), c.z);
+    EXPECT_NEAR(label->getScale(), c.scaleAtFirstFrame, 0.02f);
+  }
+}
+
+TEST_F(FrameEndTest, TheRewardRunsOnTheGamesRunnerWhileTheLayerRests) {
+  isComeFromToolsShopScreen = true;
+  start();
+  game->runnerNode = game->mover;
+  game->mover->stopAllActions();
+  var_score = 80;
+  game->pause();
+  game->mover->pause();  // paused with nothing held: what starts later runs
+  game->frame.Open_Game_Complete();
+  EXPECT_EQ(game->mover->getNumberOfRunningActions(), 1u) << "the 0.5 s delay runs on it";
+  after(1.7f);
+  EXPECT_EQ(totalGameCoin, 10);
+}
+
+TEST_F(FrameEndTest, GameOverFirstStepsAndLastStepByTheRow) {
+  row.score = ScoreHolder::Current_Level_Score;
+  row.gameOverPausesAll = true;
+  row.gameOverStopsEffects = true;
+  row.gameOverSound = "character fall on floor.mp3";
+  row.gameOverClearsLevelScore = true;
+  start();
+  const unsigned loop = services.audio().playEffect("engine.mp3", true);
+  Current_Level_Score = 26;
+  game->frame.Open_Game_Complete();
+  EXPECT_FALSE(services.audio().isEffectPlaying(loop));
+  EXPECT_EQ(services.audio().playCount("character fall on floor.mp3"), 1);
+  EXPECT_TRUE(game->isPaused());
+  EXPECT_TRUE(game->mover->isPaused());
+  EXPECT_EQ(Current_Level_Score, 0);
+  EXPECT_EQ(game->frame.yourScoreLabel->getString(), "26");
+  EXPECT_EQ(PersistentKeys::SumOn_PlayareaHighScore.read(), 26);
+}
+
+TEST_F(FrameEndTest, TiltIsOnOnlyWhilePlaying) {
+  row.tilt = true;
+  row.pauseHold = PauseHold::GameLayerAndChildren;
+  start();
+  EXPECT_TRUE(game->isAccelerometerEnabled()) << "on from the start";
+  tapPause();
+  EXPECT_FALSE(game->isAccelerometerEnabled());
+  tap(625, 800);
+  EXPECT_TRUE(game->isAccelerometerEnabled());
+  game->frame.Open_Game_Complete();
+  EXPECT_FALSE(game->isAccelerometerEnabled());
+}
+
+TEST_F(FrameEndTest, CoinEarningCaptionByTheRow) {
+  towerPositions = loadLocalisationTable(kLocalisationTableFile);
+  isComeFromToolsShopScreen = true;
+  row.targetCaptionKey = "Target";
+  endWith(3);
+  ASSERT_NE(game->frame.highScoreCaption, nullptr);
+  EXPECT_EQ(game->frame.highScoreCaption->getString(), "Target");
+  EXPECT_NE(game->frame.highScoreCaption->getString(), QorMultiLanguageString("Target Score"));
+  EXPECT_EQ(game->frame.yourScoreCaption->getString(), QorMultiLanguageString("your score"));
 }
 
 }  // namespace
