@@ -73,8 +73,16 @@ FontLibrary::FontLibrary(const std::string& fontMapPath) : impl_(std::make_uniqu
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int bad = 0;
   impl_->map = parseFontMap(text, detail::folderOf(path), &bad);
-  if (bad > 0)
-    SK_LOGW("FontLibrary", "font table \"%s\": %d malformed lines skipped", path.c_str(), bad);
+  // A damaged table (empty, cut short, not text) is said once, naming the file.
+  if (bad > 0) {
+    SK_LOGE("FontLibrary", "font table \"%s\": %d malformed lines skipped", path.c_str(), bad);
+  }
+  if (impl_->map.find("*") == impl_->map.end()) {
+    SK_LOGE("FontLibrary",
+            "font table \"%s\" has no default line (\"*|...\"): families it does not list use "
+            "the system fonts",
+            path.c_str());
+  }
 }
 
 FontLibrary::~FontLibrary() {

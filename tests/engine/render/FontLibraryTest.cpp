@@ -109,5 +109,37 @@ TEST_F(FontLibraryTest, MissingTableOrFontFallsBackToSystemFonts) {
   }
 }
 
+// A damaged table is said in one error line naming it (two when it is also short of its
+// default line); the fonts still come from the system.
+TEST_F(FontLibraryTest, DamagedTableIsNamedInAnErrorLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t errors;
+  };
+  const Case cases[] = {
+      {"empty", "", 1},
+      {"comments only", "# family | face\n", 1},
+      {"cut short before the default line",
+       "Babycakes|/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\nCars|/usr/sh", 1},
+      {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 2},
+      {"healthy", "*|/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(folder_ / "damaged.txt", std::ios::binary | std::ios::trunc) << c.text;
+    test::LogRecorder log;
+    FontLibrary fonts((folder_ / "damaged.txt").string());
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_EQ(errors.size(), c.errors);
+    for (const std::string& line : errors) {
+      EXPECT_NE(line.find("damaged.txt"), std::string::npos) << line;
+    }
+    RasterizedText raster;
+    EXPECT_TRUE(fonts.rasterize("Hello", "Babycakes", 24, raster));
+    EXPECT_GT(inkedPixels(raster), 20);
+  }
+}
+
 }  // namespace
 }  // namespace stagekit
