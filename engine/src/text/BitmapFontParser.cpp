@@ -93,6 +93,7 @@ bool parseBitmapFont(std::string_view text, BitmapFontData& out, std::string& er
   }
   bool haveCommon = false;
   int pageCount = 0;
+  int declaredChars = -1;  // "chars count=N", when the file says
   std::vector<Field> fields;
   std::vector<std::pair<uint32_t, BitmapGlyph>> chars;
   std::size_t lineNumber = 0;
@@ -147,6 +148,8 @@ bool parseBitmapFont(std::string_view text, BitmapFontData& out, std::string& er
       if (g.width < 0 || g.height < 0 || g.x < 0 || g.y < 0) return fail("negative char cell");
       if (chars.size() >= 0x10000) return fail("too many chars");
       chars.emplace_back(static_cast<uint32_t>(id), g);
+    } else if (tag == "chars") {
+      if (!read.get("count", declaredChars, false)) return fail("bad \"count\" in chars");
     } else if (tag == "kerning") {
       int first = -1, second = -1, amount = 0;
       if (!read.get("first", first, true) || !read.get("second", second, true) ||
@@ -157,10 +160,17 @@ bool parseBitmapFont(std::string_view text, BitmapFontData& out, std::string& er
       if (out.kernings.size() >= 0x10000) return fail("too many kernings");
       out.kernings[(uint64_t(first) << 32) | uint32_t(second)] = amount;
     }
-    // info, chars, kernings and unknown tags carry nothing a label needs.
+    // info, kernings and unknown tags carry nothing a label needs.
   }
   if (!haveCommon) {
     error = "no common line";
+    out = BitmapFontData();
+    return false;
+  }
+  if (declaredChars >= 0 && chars.size() < static_cast<std::size_t>(declaredChars)) {
+    // A file cut short at a line's end still parses; its own count tells.
+    error = "declares " + std::to_string(declaredChars) + " chars but holds " +
+            std::to_string(chars.size()) + " (cut short?)";
     out = BitmapFontData();
     return false;
   }

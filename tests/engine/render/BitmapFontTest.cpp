@@ -59,6 +59,9 @@ TEST(BitmapFontParse, RejectsMalformedFiles) {
       {"char on a missing page", common + page + "char id=65 x=0 y=0 width=4 height=4 page=1\n"},
       {"negative size", common + page + "char id=65 x=0 y=0 width=-4 height=4\n"},
       {"huge number", common + page + "char id=65 x=99999999999999999999 y=0\n"},
+      {"fewer chars than its count",
+       common + page + "chars count=2\nchar id=65 x=0 y=0 width=4 height=4 page=0\n"},
+      {"count that is not a number", common + page + "chars count=two\n"},
   };
   for (const Case& c : cases) {
     BitmapFontData font;
