@@ -3,7 +3,7 @@
 // copy of the asset pack (missing, empty, cut short, garbage, another kind of file in its
 // place); the game then starts and every screen opens and runs, and the file's reader says what
 // went wrong in an error line naming the file. A new screen joins through the screen table
-// (ScreenNavigation) or a row of kScreens; a new kind of file through a row of kKinds.
+// (ScreenNavigation) or a row of menuScreens(); a new kind of file through a row of kKinds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
