@@ -78,6 +78,7 @@ class GLRenderer : public Renderer {
   TextureAtlas atlas_;
   bool atlasEnabled_ = true;
   Size designSize_{768, 1024};
+  Size visible_{768, 1024};  // the current target's extent in design points
   Color4F clearColor_{0, 0, 0, 1};
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;

@@ -137,6 +137,7 @@ void GLRenderer::applyTarget(const Target& target) {
   float h = target.framebuffer == 0 ? designSize_.height : static_cast<float>(target.height);
   glUseProgram(program_);
   glUniform4f(projectionLocation_, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+  visible_ = Size(w, h);
 }
 
 void GLRenderer::beginFrame(Size designSize) {
@@ -157,9 +158,24 @@ void GLRenderer::endFrame() {
   lastQuads_ = quadsDrawn_;
 }
 
+namespace {
+// True when no part of the quad lies inside (0, 0)..visible: it would colour no pixel.
+bool outside(const Quad& q, const Size& visible) {
+  const float xs[] = {q.bl.position.x, q.br.position.x, q.tl.position.x, q.tr.position.x};
+  const float ys[] = {q.bl.position.y, q.br.position.y, q.tl.position.y, q.tr.position.y};
+  return *std::max_element(xs, xs + 4) <= 0 || *std::min_element(xs, xs + 4) >= visible.width ||
+         *std::max_element(ys, ys + 4) <= 0 || *std::min_element(ys, ys + 4) >= visible.height;
+}
+}  // namespace
+
 void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
                            BlendFunc blend) {
-  if (count == 0) return;
+  // Pictures parked off the target cost nothing: they neither draw nor break a batch.
+  std::size_t firstVisible = 0;
+  while (firstVisible < count && outside(quads[firstVisible], visible_)) ++firstVisible;
+  if (firstVisible == count) return;
+  quads += firstVisible;
+  count -= firstVisible;
   GLTexture::Binding binding;
   bool onPage = false;
   if (auto* glTexture = dynamic_cast<const GLTexture*>(texture)) {
@@ -180,7 +196,9 @@ void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_
                         quads_.size(), 0});
   }
   const std::size_t first = quads_.size();
-  quads_.insert(quads_.end(), quads, quads + count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i == 0 || !outside(quads[i], visible_)) quads_.push_back(quads[i]);
+  }
   if (onPage) {
     // Carry the picture's 0..1 coordinates onto its place on the page.
     const AtlasRect& r = binding.rect;
@@ -191,7 +209,7 @@ void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_
       }
     }
   }
-  batches_.back().quadCount += count;
+  batches_.back().quadCount += quads_.size() - first;
 }
 
 void GLRenderer::bindTexture(uint32_t glName) {

@@ -1,5 +1,6 @@
-// Small pictures share atlas pages: the window must look exactly as when every picture has a
-// texture of its own, in fewer draw calls.
+// Batching: small pictures share atlas pages and pictures parked off the window are dropped; the
+// window must look exactly as when every picture has a texture of its own and all are drawn, in
+// fewer draw calls.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +13,7 @@
 namespace stagekit::test {
 namespace {
 
-class AtlasTest : public RenderSceneTest {
+class BatchingTest : public RenderSceneTest {
  protected:
   void TearDown() override {
     gl_->renderer->setAtlasEnabled(true);
@@ -36,7 +37,7 @@ class AtlasTest : public RenderSceneTest {
 
 // Pictures of the asset pack at rest, scaled, turned and faded, with solid fills and a picture
 // too large to pack between them.
-TEST_F(AtlasTest, PackedPicturesDrawTheSamePixelsInFewerCalls) {
+TEST_F(BatchingTest, PackedPicturesDrawTheSamePixelsInFewerCalls) {
   services_->files().setSearchPaths({std::string(SK_RESOURCES_DIR) + "/"});
   Sprite* backdrop = Sprite::create("main_bg.png");  // 768 x 1024: keeps its own texture
   backdrop->setPosition(384, 512);
@@ -76,7 +77,7 @@ TEST_F(AtlasTest, PackedPicturesDrawTheSamePixelsInFewerCalls) {
 
 // More pictures than one page holds: the later ones go onto a new page and still show their own
 // colours.
-TEST_F(AtlasTest, PicturesBeyondAFullPageGoOntoANewOne) {
+TEST_F(BatchingTest, PicturesBeyondAFullPageGoOntoANewOne) {
   constexpr int kPictures = 24;  // 500 x 500 each: 16 fill a page of 2048
   for (int k = 0; k < kPictures; ++k) {
     const uint32_t rgba = (static_cast<uint32_t>(40 + 8 * k) << 24) |
@@ -93,6 +94,31 @@ TEST_F(AtlasTest, PicturesBeyondAFullPageGoOntoANewOne) {
     EXPECT_EQ(pixel >> 24, static_cast<uint32_t>(40 + 8 * k));
     EXPECT_EQ((pixel >> 16) & 0xFF, static_cast<uint32_t>(250 - 9 * k));
   }
+}
+
+// A large picture parked far off the window sits between two small ones: it neither draws nor
+// splits their batch, while a picture half over the edge still shows its inside half.
+TEST_F(BatchingTest, ParkedPicturesNeitherDrawNorBreakABatch) {
+  services_->files().setSearchPaths({std::string(SK_RESOURCES_DIR) + "/"});
+  struct Placed {
+    const char* name;
+    Vec2 at;
+  };
+  const Placed placed[] = {{"Coin2.png", {200, 500}},
+                           {"main_bg.png", {-5000, 512}},  // parked left
+                           {"Sky.png", {384, 9000}},       // parked above
+                           {"dumy_3.png", {500, 500}},
+                           {"Back_Button.png", {768, 300}}};  // half over the right edge
+  for (const Placed& p : placed) {
+    Sprite* sprite = Sprite::create(p.name);
+    sprite->setPosition(p.at);
+    scene_->addChild(sprite);
+  }
+  RefPtr<Image> window = frame();
+  EXPECT_EQ(gl_->renderer->getDrawCalls(), 1u);
+  EXPECT_EQ(gl_->renderer->getQuadCount(), 3u);
+  EXPECT_NE(at(*window, 760, 300), 0x000000FFu);  // the inside half of the edge picture
+  EXPECT_EQ(at(*window, 384, 900), 0x000000FFu);  // nothing of the parked sky came through
 }
 
 }  // namespace
