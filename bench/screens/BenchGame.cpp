@@ -1,0 +1,122 @@
+#include "BenchGame.h"
+
+#include <GLES2/gl2.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "shell/DirectorInputSink.h"
+#include "stagekit/AudioEngine.h"
+#include "stagekit/Device.h"
+#include "stagekit/UserDefault.h"
+
+namespace bench {
+
+class BenchGame::NoEffects : public desktop::ScriptEffects {
+ public:
+  void setTilt(stagekit::Vec2) override {}
+  void saveShot(const std::string&) override {}
+  void quit() override {}
+};
+
+namespace {
+
+std::string makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "sk-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern + "/";
+}
+
+}  // namespace
+
+BenchGame::BenchGame() : root_(makeTempFolder()) {
+  files_.setSearchPaths({SK_RESOURCES_DIR});
+  files_.setWritablePath(root_ + "writable/");
+  store_ = std::make_unique<stagekit::SqliteUserDefault>(files_.getWritablePath() +
+                                                         stagekit::SqliteUserDefault::kFileName);
+  stagekit::FileUtils::setInstance(&files_);
+  stagekit::AudioEngine::setInstance(&audio_);
+  stagekit::Device::setInstance(&device_);
+  stagekit::UserDefault::setInstance(store_.get());
+  stagekit::HostBridge::setInstance(&bridge_);
+  stagekit::LocalDate::setInstance(&date_);
+}
+
+BenchGame::~BenchGame() {
+  app_.reset();
+  director_.reset();
+  pictures_.reset();
+  renderer_.reset();
+  surface_.reset();
+  stagekit::LocalDate::setInstance(nullptr);
+  stagekit::HostBridge::setInstance(nullptr);
+  stagekit::UserDefault::setInstance(nullptr);
+  stagekit::Device::setInstance(nullptr);
+  stagekit::AudioEngine::setInstance(nullptr);
+  stagekit::FileUtils::setInstance(nullptr);
+  store_.reset();
+  std::error_code ignored;
+  if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+}
+
+bool BenchGame::launch() {
+  surface_ = stagekit::GLSurface::create(768, 1024, "bench", stagekit::GLSurface::HIDDEN);
+  if (!surface_ || root_.empty()) return false;
+  renderer_ = std::make_unique<stagekit::GLRenderer>(surface_->getDrawableWidth(),
+                                                     surface_->getDrawableHeight());
+  pictures_ = std::make_unique<stagekit::TextureCache>(std::vector<std::string>{SK_RESOURCES_DIR});
+  director_ = std::make_unique<stagekit::Director>();
+  director_->setFrameSize(768, 1024);
+  director_->setTextureSource(pictures_.get());
+  director_->setRenderer(renderer_.get());
+  app_ = std::make_unique<AppDelegate>();
+  if (!app_->applicationDidFinishLaunching()) return false;
+  frame();
+  return director_->getRunningScene() != nullptr;
+}
+
+void BenchGame::frame() {
+  director_->step(1.0f / 60);
+  glFinish();
+  ++frames_;
+}
+
+bool BenchGame::playTourTo(const std::string& tourFile, const std::string& shot,
+                           std::string& failure) {
+  std::ifstream in(tourFile);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    failure = "cannot read " + tourFile;
+    return false;
+  }
+  desktop::ScriptParseResult parsed = desktop::parseScript(text.str(), tourFile);
+  if (!parsed.ok) {
+    failure = parsed.error;
+    return false;
+  }
+  long shotFrame = -1;
+  for (const desktop::ScriptCommand& c : parsed.commands) {
+    if (c.kind == desktop::ScriptCommand::Kind::Shot && c.name == shot) {
+      shotFrame = desktop::frameAtTime(c.time);
+    }
+  }
+  if (shotFrame < 0) {
+    failure = tourFile + " has no shot " + shot;
+    return false;
+  }
+  desktop::ScriptPlayer player(parsed.commands, *director_, ids_);
+  desktop::DirectorInputSink sink(*director_);
+  NoEffects effects;
+  // The launch drew frame 0; the tour's frame f is drawn as the game's frame f.
+  for (long f = 1; f < shotFrame; ++f) {
+    player.playFrame(f, sink, effects);
+    frame();
+  }
+  return true;
+}
+
+}  // namespace bench

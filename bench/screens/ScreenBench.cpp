@@ -1,0 +1,203 @@
+// The frame cost of every screen in a typical busy state, on the off-screen GL renderer: each
+// screen is reached by playing its tour script up to a screenshot, then frames are measured
+// (update and draw, GL work finished): wall time, main-thread CPU time, draw calls, quads and
+// heap allocations per frame. A second run of each screen measures the update and scene walk
+// alone (the null renderer).
+//   SDL_VIDEODRIVER=offscreen build/release/bench/bench_screens
+//   build/release/bench/bench_screens --dump-quads DIR   (one frame of each screen, for
+//                                                         bench_floor)
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "BenchGame.h"
+#include "QuadDump.h"
+#include "ScreenRows.h"
+#include "stagekit/GLTexture.h"
+#include "stagekit/Renderer.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+std::string tourPath(const bench::ScreenRow& row) {
+  return std::string(SK_SOURCE_DIR) + "/tests/tours/" + row.tour + ".txt";
+}
+
+// Opens the game and walks it to the row's screen; false (the benchmark told) when it cannot.
+bool reach(bench::BenchGame& game, const bench::ScreenRow& row, benchmark::State* state) {
+  std::string failure;
+  if (!game.launch()) {
+    failure = "no GL context (SDL_VIDEODRIVER=offscreen)";
+  } else if (game.playTourTo(tourPath(row), row.shot, failure)) {
+    for (int i = 0; i < 60; ++i) game.frame();  // past one-off work of the first frames
+    return true;
+  }
+  if (state) state->SkipWithError(failure.c_str());
+  std::fprintf(stderr, "%s: %s\n", row.name, failure.c_str());
+  return false;
+}
+
+void frameCost(benchmark::State& state, const bench::ScreenRow& row) {
+  bench::BenchGame game;
+  if (!reach(game, row, &state)) return;
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = gAllocations.load();
+    game.frame();
+    allocations += gAllocations.load() - before;
+  }
+  state.counters["draw_calls"] = static_cast<double>(game.renderer().getDrawCalls());
+  state.counters["quads"] = static_cast<double>(game.renderer().getQuadCount());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void updateCost(benchmark::State& state, const bench::ScreenRow& row) {
+  bench::BenchGame game;
+  if (!reach(game, row, &state)) return;
+  stagekit::NullRenderer none;
+  game.director().setRenderer(&none);
+  for (auto _ : state) game.director().step(1.0f / 60);
+  game.director().setRenderer(&game.renderer());
+}
+
+// Start-up to the first frame: the window, the engine, the launch step and the home screen
+// drawn and finished (bench_floor's startup_floor is the same window with one picture).
+void startup(benchmark::State& state) {
+  for (auto _ : state) {
+    auto game = std::make_unique<bench::BenchGame>();
+    if (!game->launch()) {
+      state.SkipWithError("no GL context (SDL_VIDEODRIVER=offscreen)");
+      return;
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+
+// Records every draw request of a frame while passing it on.
+class RecordingRenderer : public stagekit::Renderer {
+ public:
+  explicit RecordingRenderer(stagekit::GLRenderer& inner) : inner_(inner) {}
+  void beginFrame(stagekit::Size s) override { inner_.beginFrame(s); }
+  void drawQuads(const stagekit::Texture* t, const stagekit::Quad* q, std::size_t n,
+                 stagekit::BlendFunc b) override {
+    bench::DumpRequest request;
+    request.texture = textureIndex(t);
+    request.blendSrc = b.src;
+    request.blendDst = b.dst;
+    for (std::size_t i = 0; i < n; ++i) {
+      for (const stagekit::QuadVertex* v : {&q[i].bl, &q[i].br, &q[i].tl, &q[i].tr}) {
+        request.vertices.push_back({v->position.x, v->position.y, v->uv.x, v->uv.y, v->color.r,
+                                    v->color.g, v->color.b, v->color.a});
+      }
+    }
+    dump.requests.push_back(std::move(request));
+    inner_.drawQuads(t, q, n, b);
+  }
+  void setColorMask(bool r, bool g, bool b, bool a) override { inner_.setColorMask(r, g, b, a); }
+  void flush() override { inner_.flush(); }
+  void endFrame() override { inner_.endFrame(); }
+
+  bench::QuadDump dump;
+
+ private:
+  // The texture's place in the dump, reading its pixels back through a framebuffer once.
+  int32_t textureIndex(const stagekit::Texture* texture) {
+    auto* gl = dynamic_cast<const stagekit::GLTexture*>(texture);
+    if (!gl) return -1;
+    auto known = indices_.find(gl);
+    if (known != indices_.end()) return known->second;
+    bench::DumpTexture out;
+    out.width = static_cast<uint32_t>(gl->getPixelsWide());
+    out.height = static_cast<uint32_t>(gl->getPixelsHigh());
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    inner_.flush();
+    GLint former = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &former);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           gl->bindIn(nullptr).glName, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, static_cast<GLsizei>(out.width), static_cast<GLsizei>(out.height), GL_RGBA,
+                 GL_UNSIGNED_BYTE, out.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(former));
+    glDeleteFramebuffers(1, &fbo);
+    const auto index = static_cast<int32_t>(dump.textures.size());
+    dump.textures.push_back(std::move(out));
+    indices_[gl] = index;
+    return index;
+  }
+
+  stagekit::GLRenderer& inner_;
+  std::map<const stagekit::GLTexture*, int32_t> indices_;
+};
+
+int dumpQuads(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  int failures = 0;
+  for (const bench::ScreenRow& row : bench::kScreenRows) {
+    bench::BenchGame game;
+    if (!reach(game, row, nullptr)) {
+      ++failures;
+      continue;
+    }
+    RecordingRenderer recorder(game.renderer());
+    game.director().setRenderer(&recorder);
+    game.frame();
+    game.director().setRenderer(&game.renderer());
+    const std::string path = folder + "/" + row.name + ".skqd";
+    if (!bench::writeQuadDump(path, recorder.dump)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--dump-quads") == 0) return dumpQuads(argv[2]);
+  for (const bench::ScreenRow& row : bench::kScreenRows) {
+    benchmark::RegisterBenchmark((std::string("frame/") + row.name).c_str(), frameCost, row)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((std::string("update/") + row.name).c_str(), updateCost, row)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.5);
+  }
+  benchmark::RegisterBenchmark("startup", startup)->Unit(benchmark::kMillisecond)->Iterations(10);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+// Counting replacements of the global allocation functions (the allocation counter above).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
