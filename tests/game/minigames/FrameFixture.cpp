@@ -51,6 +51,8 @@ FrameFixture::FrameFixture() {
 }
 
 void FrameFixture::newCase() {
+  keptGame_.reset();
+  game = nullptr;
   restartDirector();
   row = referenceRow();
   test::GameGlobalsGuard::setLaunchValues();
@@ -68,6 +70,7 @@ FrameTestGame* FrameFixture::start() {
   frames(1);
   Scene* scene = FrameTestGame::scene();
   game = dynamic_cast<FrameTestGame*>(scene->getChildren().front());
+  keptGame_ = game;
   director->pushScene(scene);
   frames(1);
   return game;

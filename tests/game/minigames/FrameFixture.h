@@ -6,6 +6,7 @@
 #include "FrameTestGame.h"
 #include "game/menus/MenuFixture.h"
 #include "minigames/MiniGameFrameRow.h"
+#include "stagekit/Ref.h"
 
 namespace frame_test {
 
@@ -22,7 +23,8 @@ class FrameFixture : public menus_test::MenuFixture {
   // calls cleared.
   void newCase();
   // Runs a host scene, pushes a new game built with `row` (which must stay alive: use the
-  // fixture's member), lets one frame pass and returns the game.
+  // fixture's member), lets one frame pass and returns the game, which stays readable after
+  // its scene is gone until the next case.
   FrameTestGame* start();
   // The game layer of the running scene, or null when the host is back.
   FrameTestGame* runningGame() const;
@@ -34,6 +36,10 @@ class FrameFixture : public menus_test::MenuFixture {
   MiniGameFrameRow row = referenceRow();
   stagekit::Scene* host = nullptr;
   FrameTestGame* game = nullptr;
+
+ private:
+  // Keeps the latest game alive after its scene is popped, so a test can still read it.
+  stagekit::RefPtr<FrameTestGame> keptGame_;
 };
 
 }  // namespace frame_test
