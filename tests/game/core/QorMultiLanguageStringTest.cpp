@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/GameGlobals.h"
 #include "support/ServicesFixture.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
@@ -25,21 +26,21 @@ std::string tablePlist() {
          array("Tiny", 3) + "<key>NotAnArray</key><string>x</string>" + "</dict></plist>";
 }
 
-class LocalisedTextTest : public stagekit::test::ServicesTest {
+class LocalisedTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string path = services.tempDir() + "Table.plist";
     std::ofstream(path) << tablePlist();
     towerPositions = loadLocalisationTable(path);
   }
-  void TearDown() override {
-    towerPositions.clear();
-    LanguageID = 10;
-  }
   void chooseLanguage(int id) {
     PersistentKeys::IsLocalAppLanguage.write(true);
     PersistentKeys::MyMultiLanguageID.write(id);
   }
+
+  // The table and the language go back as they were.
+  stagekit::test::GameGlobalsGuard globals;
+  stagekit::test::ServicesFixture services;
 };
 
 TEST_F(LocalisedTextTest, ReadsTheTableAsArraysOfTexts) {

@@ -172,12 +172,9 @@ TEST_F(FrameRunTest, ACountdownHeldByThePauseResumesWhereItStopped) {
 TEST_F(FrameRunTest, PauseOpensOnlyInTheRowsPhaseAndNotOnACancelledTouch) {
   row.pausePhase = PausePhase::Ended;
   start();
-  const Vec2 view = director->convertToUI(Vec2(700, 970));
-  director->queueTouchBegan(1, view);
-  frames(1);
+  h.touchDown(700, 970, 1);
   EXPECT_FALSE(game->frame.isPaused()) << "not when the finger lands";
-  director->queueTouchCancelled(1, view);
-  frames(1);
+  h.touchCancel(700, 970, 1);
   EXPECT_EQ(game->touchesEnded, 1) << "a cancelled touch is cleaned up like an ended one";
   EXPECT_FALSE(game->frame.isPaused()) << "but never opens the pause menu";
   tapPause();
