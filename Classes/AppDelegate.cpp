@@ -69,9 +69,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // The small-phone layout is chosen by the drawing surface's size in pixels.
   if (isSmallPhoneSurface(director->getSurfacePixelSize())) iphone = true;
 
-  PersistentKeys::AdScaleRatio.write(1.0f);
-  PersistentKeys::Scale_Ratio.write(1.0f);
-  PersistentKeys::Ad_Gravity_Bottom.write(true);
+  {
+    PersistentKeys::WriteTogether together;  // one commit for the three
+    PersistentKeys::AdScaleRatio.write(1.0f);
+    PersistentKeys::Scale_Ratio.write(1.0f);
+    PersistentKeys::Ad_Gravity_Bottom.write(true);
+  }
 
   isIphone5 = false;
   isIphonneeeee = true;

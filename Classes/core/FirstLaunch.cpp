@@ -9,6 +9,9 @@ constexpr const char* kTag = "FirstLaunch";
 }  // namespace
 
 void writeFirstLaunchValues(const stagekit::LocalDateTime& today) {
+  // One commit for the whole block: a launch killed half-way leaves none of it, so the next
+  // launch starts the first-launch values again from the beginning (the flag comes last too).
+  PersistentKeys::WriteTogether together;
   PersistentKeys::TotalCoinsInGame.write(0);
   for (int n = 1; n <= PersistentKeys::kMiniGameCount; ++n) {
     PersistentKeys::RemainingMiniGameToPlay(n).write(0);

@@ -1,6 +1,7 @@
 // A store in memory for tests that need no file: it keeps each value with its type (a read of
 // another type gives the default, as the real store does) and records, in order, each write
-// ("set Key=value") and flush ("flush"). Header-only, so the JNI suite can take it too.
+// ("set Key=value") and flush ("flush"), and which write group each write fell in. Header-only, so
+// the JNI suite can take it too.
 //
 //   stagekit::test::MemoryStore store;
 //   stagekit::test::ServiceInstall<stagekit::UserDefault> installed(&store);
@@ -34,19 +35,34 @@ class MemoryStore : public UserDefault {
   }
   void setBoolForKey(const std::string& key, bool value) override {
     values_[key] = value;
+    groupOf_[key] = depth_ > 0 ? groupsOpened_ : 0;
     log_.push_back("set " + key + "=" + (value ? "true" : "false"));
   }
   void setIntegerForKey(const std::string& key, int value) override {
     values_[key] = value;
+    groupOf_[key] = depth_ > 0 ? groupsOpened_ : 0;
     log_.push_back("set " + key + "=" + std::to_string(value));
   }
   void setFloatForKey(const std::string& key, float value) override {
     values_[key] = value;
+    groupOf_[key] = depth_ > 0 ? groupsOpened_ : 0;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
     log_.push_back("set " + key + "=" + buffer);
   }
   void flush() override { log_.push_back("flush"); }
+  // Groups nest; writes inside the outermost one belong to it (numbered from 1).
+  void beginWriteGroup() override {
+    if (depth_++ == 0) ++groupsOpened_;
+  }
+  void endWriteGroup() override {
+    if (depth_ > 0) --depth_;
+  }
+  // The group the last write of `key` fell in: 0 outside any group, else its number.
+  int groupOfWrite(const std::string& key) const {
+    auto found = groupOf_.find(key);
+    return found == groupOf_.end() ? 0 : found->second;
+  }
 
   bool has(const std::string& key) const { return values_.count(key) != 0; }
   // Every write and flush so far, in order.
@@ -72,6 +88,9 @@ class MemoryStore : public UserDefault {
 
   std::map<std::string, Stored> values_;
   std::vector<std::string> log_;
+  std::map<std::string, int> groupOf_;
+  int depth_ = 0;
+  int groupsOpened_ = 0;
 };
 
 }  // namespace stagekit::test

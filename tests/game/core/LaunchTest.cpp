@@ -113,6 +113,26 @@ TEST_F(LaunchTest, AStoredBalanceOutsideTheWalletsRangeIsClampedOnLoad) {
   }
 }
 
+// The first-launch block reaches the store as one commit, so a launch killed half-way leaves
+// none of it; the scene-scale keys of every launch are one commit of their own.
+TEST_F(LaunchTest, TheFirstLaunchBlockAndTheSceneScaleKeysAreOneCommitEach) {
+  date.set(stagekit::LocalDateTime{2023, 4, 10});
+  launch();
+  const int block = store.groupOfWrite("TotalCoinsInGame");
+  EXPECT_NE(block, 0);
+  for (const char* key :
+       {"RemainingMiniGameToPlay_1", "RemainingMiniGameToPlay_6", "RemainingMinigameToPlay",
+        "isRewardsOpenToday12", "LastDate", "isGameLaunchFirstTime"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store.groupOfWrite(key), block);
+  }
+  const int scales = store.groupOfWrite("AdScaleRatio");
+  EXPECT_NE(scales, 0);
+  EXPECT_NE(scales, block);
+  EXPECT_EQ(store.groupOfWrite("Scale_Ratio"), scales);
+  EXPECT_EQ(store.groupOfWrite("Ad_Gravity_Bottom"), scales);
+}
+
 TEST_F(LaunchTest, ABlockStoppedHalfWayRunsAgain) {
   // Coins and counters were written, the done-flag was not.
   store.setIntegerForKey("TotalCoinsInGame", 0);
