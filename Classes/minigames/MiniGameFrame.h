@@ -70,7 +70,7 @@ class MiniGameFrame {
   void Create_Gameover_PauseScreen();
   // Creates backKeyListener on the owner, disabled, and schedules EnableKeyBack 2.0 s later
   // (on the owner's time); then binds the game's touch handlers, `onTouchesBegan`,
-  // `onTouchesMoved` and `onTouchesEnded` (Touch*, Event*), with one-by-one, non-swallowing
+  // `onTouchesMoved` and `onTouchesEnded` (Touch*, Event*), with one-by-one, swallowing
   // touches. A cancelled touch runs the game's ended handler, during which pauseTouched()
   // never opens the pause menu.
   template <class Game>
@@ -214,7 +214,7 @@ template <class Game>
 void MiniGameFrame::listenForInput(Game* game) {
   bindBackKey();
   auto* listener = stagekit::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(false);
+  listener->setSwallowTouches(true);
   listener->onTouchBegan = [game](stagekit::Touch* t, stagekit::Event* e) {
     return game->onTouchesBegan(t, e);
   };

@@ -7,7 +7,10 @@
 #include "FrameFixture.h"
 #include "menus/MenuGlobals.h"
 #include "minigames/MiniGameGlobals.h"
+#include "stagekit/EventDispatcher.h"
+#include "stagekit/EventListener.h"
 #include "stagekit/Label.h"
+#include "stagekit/Layer.h"
 #include "stagekit/Menu.h"
 #include "stagekit/Sprite.h"
 
@@ -100,6 +103,22 @@ TEST_F(FrameBuildTest, ThePauseMenuNeverShowsTheCoinBoard) {
   EXPECT_TRUE(game->frame.PauseOverlay->isVisible());
   EXPECT_FALSE(game->frame.overlayCoinBoard->isVisible());
   EXPECT_FALSE(game->frame.highScorePanel->isVisible()) << "no placeholder number shows";
+}
+
+TEST_F(FrameBuildTest, TheGameSwallowsItsTouches) {
+  start();
+  Layer* behind = Layer::create();
+  game->getParent()->addChild(behind, -1);
+  int heardBehind = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) {
+    ++heardBehind;
+    return true;
+  };
+  behind->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, behind);
+  tap(200, 300);
+  EXPECT_EQ(game->touchesEnded, 1);
+  EXPECT_EQ(heardBehind, 0);
 }
 
 }  // namespace
