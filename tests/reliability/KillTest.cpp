@@ -1,6 +1,6 @@
-// Durability: the game process, driven by a script through store writes (the mini-game list's
-// help flags, language choices and what each launch writes), is killed with SIGKILL at random
-// moments and started again; every write it had reported returned before the kill must be on
+// Durability: the game process, driven by a script through store writes (kSteps: the mini-game
+// list's help flags, language choices, and what each launch writes), is killed with SIGKILL at
+// random moments and started again; every write it had reported returned before the kill must be on
 // disk, the balance and the owned tools must be what the player had, and the store must open
 // without being set aside.
 #include <gtest/gtest.h>
@@ -61,18 +61,34 @@ std::string tapLine(double at, stagekit::Vec2 p) {
   return line.str();
 }
 
-// Rounds of: open the mini-game list (six help flags), close it with its button, open the
-// language popup and choose the next language (the choice, then a new home screen).
+// One step of a round: a tap at a time after the round's start. Round n may vary its point.
+struct Step {
+  const char* what;
+  double at;
+  stagekit::Vec2 (*point)(int round);
+};
+
+// The writes the script makes, round after round: the mini-game list opened (six help flags)
+// and closed by its button, the language popup opened and the next language chosen (the
+// choice, then a new home screen). Screens that write (a purchase, a reward) join as rows.
+const Step kSteps[] = {
+    {"open the mini-game list", 0.0, [](int) { return HomeLayout::kMiniGameHitArea.position; }},
+    {"close it", 0.3, [](int) { return MiniGameListLayout::kButtons.back().position; }},
+    {"open the language popup", 0.6, [](int) { return HomeLayout::kLanguageHitArea.position; }},
+    {"choose the next language", 0.9,
+     [](int round) {
+       const auto& language =
+           kOfferedLanguages[static_cast<std::size_t>(round) % kOfferedLanguages.size()];
+       return onPopup(language.itemPosition);
+     }},
+};
+constexpr double kRoundSeconds = 1.5;
+
 std::string driveScript() {
   std::string script;
   double t = 0.5;
-  for (int round = 0; round < 200; ++round, t += 1.5) {
-    script += tapLine(t, HomeLayout::kMiniGameHitArea.position);
-    script += tapLine(t + 0.3, MiniGameListLayout::kButtons.back().position);
-    script += tapLine(t + 0.6, HomeLayout::kLanguageHitArea.position);
-    const auto& language =
-        kOfferedLanguages[static_cast<std::size_t>(round) % kOfferedLanguages.size()];
-    script += tapLine(t + 0.9, onPopup(language.itemPosition));
+  for (int round = 0; round < 200; ++round, t += kRoundSeconds) {
+    for (const Step& step : kSteps) script += tapLine(t + step.at, step.point(round));
   }
   return script + "at " + std::to_string(t) + " quit\n";
 }
@@ -153,13 +169,21 @@ class KillTest : public ::testing::TestWithParam<int> {
     stagekit::SqliteUserDefault store(storePath());
     ASSERT_TRUE(store.isPersistent());
     EXPECT_EQ(store.getSetAsidePath(), "");
-    EXPECT_EQ(store.getIntegerForKey(PersistentKeys::TotalCoinsInGame.name(), 0), kBalance);
-    for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
-      EXPECT_EQ(store.getBoolForKey(PersistentKeys::Tool(tool).name(), false), tool == kOwnedTool)
-          << "tool " << tool;
-    }
     for (const auto& [key, value] : underWay) {
       if (storedText(store, key, value) == value) model[key] = value;  // it reached the disk
+    }
+    // The balance and the tools: what the player brought, or what the game last wrote.
+    const std::string balance = PersistentKeys::TotalCoinsInGame.name();
+    EXPECT_EQ(std::to_string(store.getIntegerForKey(balance, 0)),
+              model.count(balance) ? model[balance] : std::to_string(kBalance));
+    for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
+      const std::string key = PersistentKeys::Tool(tool).name();
+      const bool owned = model.count(key) ? model[key] == "true" : tool == kOwnedTool;
+      EXPECT_EQ(store.getBoolForKey(key, false), owned) << key;
+      // A tool once owned stays owned.
+      if (tool == kOwnedTool) {
+        EXPECT_TRUE(store.getBoolForKey(key, false));
+      }
     }
     for (const auto& [key, value] : model) {
       EXPECT_EQ(storedText(store, key, value), value) << key;
