@@ -29,8 +29,10 @@
 // - CaseName.h: readable names for the cases of parameterised tables.
 // - FakeTextureSource.h: sized pictures without pixels.
 //
-// Other fixtures plug their services in beside it; addCleanup runs code before the director
-// goes. A fixture declares the services it needs before the Harness (so they outlive the
+// A screen's tests start from tests/game/menus/MenuFixture.h (the harness, the services, the
+// globals guard at launch values, under the names the screen tests use); the activity and
+// mini-game fixtures build on it. Other fixtures plug their services in beside it; addCleanup
+// runs code before the director goes. A fixture declares the services it needs before the Harness (so they outlive the
 // director) and a GameGlobalsGuard first of all (so globals come back after everything ends).
 #pragma once
 
