@@ -4,11 +4,10 @@
 #include <string>
 
 #include "menus/CoinWallet.h"
+#include "menus/ScreenInput.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
-#include "stagekit/EventDispatcher.h"
-#include "stagekit/EventListener.h"
 #include "stagekit/Log.h"
 #include "stagekit/Menu.h"
 #include "stagekit/Scene.h"
@@ -73,12 +72,7 @@ bool DoctoreView::init() {
   schedule(SK_SCHEDULE_SELECTOR(DoctoreView::removeLock));
   frame.listenForBackKey();
 
-  auto* listener = EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(false);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchesBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchesMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchesEnded(t, e); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  listenForActivityTouches(this);
 
   updateCoin();
   schedule(SK_SCHEDULE_SELECTOR(DoctoreView::updateCoin));
@@ -165,11 +159,7 @@ void DoctoreView::onTouchesEnded(Touch* touch, Event*) {
   touchPoint = convertToNodeSpace(touch->getLocation());
   monkey.resetPupils();
   if (toolState == kLensInUse && xrayDone == 1) endHealedLook();
-  const std::string rule(44, '=');
-  SK_LOGD(kTag, "%s", rule.c_str());
-  SK_LOGD(kTag, " locationX=%2.0f", touchPoint.x);
-  SK_LOGD(kTag, " locationY=%2.0f", touchPoint.y);
-  SK_LOGD(kTag, "%s", rule.c_str());
+  logTouchLocation(kTag, touchPoint);
 }
 
 // --- Picks ---------------------------------------------------------------------------------

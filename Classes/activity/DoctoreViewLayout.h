@@ -132,9 +132,8 @@ inline constexpr stagekit::Vec2 kHintHand1{423, 531};
 inline constexpr stagekit::Vec2 kHintHand2{403, 748};
 inline constexpr float kHintHandRotation = -50.0f;
 
-// Popups: the tool shop of a locked tool, found again by its tag.
+// Popups: the tool shop of a locked tool is found again by its tag.
 inline constexpr int kShopTag = 2001;
-inline constexpr int kShopZ = 1000;
 
 // The doctor's strip icons, by tool number.
 inline constexpr const char* kStripIconFormat = "Status_Bar_doctor_%d.png";

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "stagekit/EventDispatcher.h"
-#include "stagekit/EventListener.h"
+#include "menus/ScreenInput.h"
 #include "stagekit/Log.h"
 #include "stagekit/Menu.h"
 #include "stagekit/Scene.h"
@@ -85,12 +84,7 @@ bool DressUp::init() {
   schedule(SK_SCHEDULE_SELECTOR(DressUp::removeLock));
   frame.listenForBackKey();
 
-  auto* listener = EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(false);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchesBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchesMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchesEnded(t, e); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  listenForActivityTouches(this);
 
   updateCoin();
   schedule(SK_SCHEDULE_SELECTOR(DressUp::updateCoin));
@@ -143,9 +137,5 @@ void DressUp::onTouchesMoved(Touch* touch, Event*) {
 void DressUp::onTouchesEnded(Touch* touch, Event*) {
   touchPoint = convertToNodeSpace(touch->getLocation());
   monkey.resetPupils();
-  const std::string rule(44, '=');
-  SK_LOGD(kTag, "%s", rule.c_str());
-  SK_LOGD(kTag, " locationX=%2.0f", touchPoint.x);
-  SK_LOGD(kTag, " locationY=%2.0f", touchPoint.y);
-  SK_LOGD(kTag, "%s", rule.c_str());
+  logTouchLocation(kTag, touchPoint);
 }

@@ -151,8 +151,6 @@ inline constexpr int kLockZ = 10;
 inline constexpr stagekit::Vec2 kLockParked{45454544.0f, 55555.0f};
 // Every burst is added to the screen at this z.
 inline constexpr int kBurstZ = 50;
-// The tool shop that a locked category opens.
-inline constexpr int kShopZ = 1000;
 
 inline constexpr float kRandomPosePeriod = 15.0f;
 inline constexpr float kHopPeriod = 5.0f;

@@ -1,6 +1,9 @@
 #include "menus/ScreenInput.h"
 
+#include <string>
 #include <utility>
+
+#include "stagekit/Log.h"
 
 using namespace stagekit;
 
@@ -11,4 +14,12 @@ EventListenerKeyboard* addDisabledKeyListener(
   layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
   listener->setEnabled(false);
   return listener;
+}
+
+void logTouchLocation(const char* tag, const Vec2& point) {
+  const std::string rule(44, '=');
+  SK_LOGD(tag, "%s", rule.c_str());
+  SK_LOGD(tag, " locationX=%2.0f", point.x);
+  SK_LOGD(tag, " locationY=%2.0f", point.y);
+  SK_LOGD(tag, "%s", rule.c_str());
 }

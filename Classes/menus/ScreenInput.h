@@ -8,6 +8,7 @@
 #include "stagekit/Event.h"
 #include "stagekit/EventDispatcher.h"
 #include "stagekit/EventListener.h"
+#include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Touch.h"
 
@@ -38,3 +39,24 @@ void listenForTouches(Screen* screen, bool swallowTouches) {
   };
   screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
 }
+
+// The same for the activity screens, whose handlers are onTouchesBegan, onTouchesMoved and
+// onTouchesEnded; their listener never swallows touches.
+template <class Screen>
+void listenForActivityTouches(Screen* screen) {
+  auto* listener = stagekit::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(false);
+  listener->onTouchBegan = [screen](stagekit::Touch* t, stagekit::Event* e) {
+    return screen->onTouchesBegan(t, e);
+  };
+  listener->onTouchMoved = [screen](stagekit::Touch* t, stagekit::Event* e) {
+    screen->onTouchesMoved(t, e);
+  };
+  listener->onTouchEnded = [screen](stagekit::Touch* t, stagekit::Event* e) {
+    screen->onTouchesEnded(t, e);
+  };
+  screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
+}
+
+// The four debug lines a screen writes when a touch ends: a rule, the point's x and y, a rule.
+void logTouchLocation(const char* tag, const stagekit::Vec2& point);

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "activity/CareView.h"
+#include "activity/DoctoreView.h"
+#include "activity/DressUp.h"
 #include "core/PersistentKeys.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
@@ -25,8 +27,8 @@ struct ScreenEntry {
 // function here.
 constexpr std::array<ScreenEntry, 11> kScreens{{
     {Screen::CareView, "CareView", &CareView::scene},
-    {Screen::DoctoreView, "DoctoreView", nullptr},
-    {Screen::DressUp, "DressUp", nullptr},
+    {Screen::DoctoreView, "DoctoreView", &DoctoreView::scene},
+    {Screen::DressUp, "DressUp", &DressUp::scene},
     {Screen::FallDown, "FallDown", nullptr},
     {Screen::JumpingPig_Playarea, "JumpingPig_Playarea", nullptr},
     {Screen::Bicycle_Playarea, "Bicycle_Playarea", nullptr},

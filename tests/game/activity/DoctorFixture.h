@@ -1,49 +1,36 @@
-// A headless stage for the doctor and dress-up screens: the menu fixture's director on the
-// fixed 1/60 s clock, recording audio, host bridge and store, but the asset pack's real
-// pictures (decoded without GL), so every hit box has the size the player meets. The
-// activity globals start at their launch values and are put back afterwards.
+// The activity stage (CareFixture: the harness's fixed-step clock, recording audio, host
+// bridge and store, the asset pack's real pictures, the activity globals put back afterwards)
+// with what the doctor and dress-up tests add: tools bought before a screen opens, and short
+// names for touches and for what was played.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../menus/MenuFixture.h"
+#include "CareFixture.h"
 #include "stagekit/Geometry.h"
-#include "stagekit/TextureCache.h"
-
-namespace stagekit {
-class Node;
-class Sprite;
-}  // namespace stagekit
 
 namespace doctor_test {
 
-class DoctorFixture : public menus_test::MenuFixture {
+class DoctorFixture : public activity_test::CareFixture {
  protected:
-  DoctorFixture();
-  ~DoctorFixture() override;
-
-  // A fresh director on the asset pack's pictures (for tables of cases).
+  // A fresh director, with the audio calls forgotten (for tables of cases).
   void restart();
   // Marks shop tools as bought.
   void own(const std::vector<int>& shopToolNumbers);
 
   // A touch at design points, one frame each.
-  void down(float x, float y);
-  void down(stagekit::Vec2 p) { down(p.x, p.y); }
-  void move(float x, float y);
-  void move(stagekit::Vec2 p) { move(p.x, p.y); }
-  void up(float x, float y);
-  void up(stagekit::Vec2 p) { up(p.x, p.y); }
+  void down(stagekit::Vec2 p) { press(p); }
+  void down(float x, float y) { press({x, y}); }
+  void move(stagekit::Vec2 p) { moveTo(p); }
+  void move(float x, float y) { moveTo({x, y}); }
+  void up(stagekit::Vec2 p) { release(p); }
+  void up(float x, float y) { release({x, y}); }
 
-  // Effects played since the audio calls were last cleared, by name.
-  int played(const std::string& name);
+  // How many times an effect was played since the audio calls were last forgotten.
+  int played(const std::string& name) { return services.audio().playCount(name); }
   // The picture a sprite shows.
   static std::string picture(const stagekit::Node* node);
-
-  stagekit::TextureCache pictures{{SK_RESOURCES_DIR}};
 };
 
 }  // namespace doctor_test

@@ -19,6 +19,7 @@
 #include "stagekit/RenderTexture.h"
 #include "stagekit/Scene.h"
 #include "stagekit/TextureCache.h"
+#include "support/GameGlobals.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
@@ -49,15 +50,13 @@ class DoctorXrayPixelsTest : public ::testing::Test {
     director_->setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
     director_->setTextureSource(&pictures_);
     director_->setRenderer(renderer_.get());
+    test::GameGlobalsGuard::setLaunchValues();
     resetActivityProgress();
-    BtnScaleY = 0.8f;
     PersistentKeys::Tool(7).write(true);
   }
   void TearDown() override {
     director_.reset();
     HostBridge::setInstance(nullptr);
-    resetActivityProgress();
-    BtnScaleY = 1.0f;
   }
 
   RefPtr<Image> frame() {
@@ -81,6 +80,7 @@ class DoctorXrayPixelsTest : public ::testing::Test {
     EXPECT_TRUE(shown->saveToFile((folder / name).string()));
   }
 
+  test::GameGlobalsGuard globals_;  // first: restored last
   test::ServicesFixture services_;
   RecordingHostBridge bridge_;
   TextureCache pictures_{{SK_RESOURCES_DIR}};

@@ -118,6 +118,8 @@ TEST_F(LavelScreenTest, CardsBurstAndOpenTheirScreens) {
     }
   }
   EXPECT_TRUE(isScreenBuilt(Screen::CareView));
+  EXPECT_TRUE(isScreenBuilt(Screen::DoctoreView));
+  EXPECT_TRUE(isScreenBuilt(Screen::DressUp));
 }
 
 TEST_F(LavelScreenTest, OnlyWhereTheTouchEndsCounts) {

@@ -1,0 +1,94 @@
+// The activity chain as a player walks it on the real asset pack: the picker's care card, then
+// Next to the doctor screen, Next to the dress-up screen, a few clothes put on, and Next, which
+// saves the dressed monkey for the portrait (not built yet: the dress-up screen stays); then
+// Previous back to the doctor screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "activity/CareView.h"
+#include "activity/DoctoreView.h"
+#include "activity/DressUp.h"
+#include "activity/ScreenCapture.h"
+#include "menus/LavelScreen.h"
+#include "menus/MenuGlobals.h"
+#include "stagekit/Director.h"
+#include "stagekit/Scene.h"
+#include "stagekit/TextureCache.h"
+#include "support/GameGlobals.h"
+#include "support/Harness.h"
+#include "support/ServicesFixture.h"
+
+using namespace stagekit;
+
+namespace {
+
+constexpr Vec2 kCareCard{255, 620};
+// Next and Previous stand below the settings button while its drop-down is closed.
+constexpr Vec2 kNext{670, 835};
+constexpr Vec2 kPrev{670, 710};
+constexpr Vec2 kRibbon{93, 753}, kDress{93, 479}, kShoes{93, 205};
+
+class ActivityChainTest : public ::testing::Test {
+ protected:
+  ActivityChainTest() {
+    test::GameGlobalsGuard::setLaunchValues();
+    resetActivityProgress();
+    h.setTextureSource(&pictures);
+  }
+  // A tap and the frame after it, so the screen it asks for is running.
+  void choose(Vec2 p) {
+    h.tap(p);
+    h.step();
+  }
+  template <class T>
+  T* screen() const {
+    return h.screen<T>();
+  }
+
+  test::GameGlobalsGuard globals;
+  test::ServicesFixture services;
+  TextureCache pictures{{SK_RESOURCES_DIR}};
+  test::Harness h;
+};
+
+TEST_F(ActivityChainTest, CareDoctorAndDressUpByNext) {
+  h.runScene(LavelScreen::scene());
+  h.advanceSeconds(1.6f);
+  choose(kCareCard);
+  h.advanceSeconds(1.1f);
+  ASSERT_NE(screen<CareView>(), nullptr);
+
+  h.advanceSeconds(2.0f);
+  choose(kNext);
+  ASSERT_NE(screen<DoctoreView>(), nullptr);
+  h.advanceSeconds(2.0f);
+  choose(kNext);
+  DressUp* dressUp = screen<DressUp>();
+  ASSERT_NE(dressUp, nullptr);
+
+  for (Vec2 button : {kRibbon, kDress, kDress, kShoes}) choose(button);
+  EXPECT_EQ(Reben_var, 1);
+  EXPECT_EQ(Dress_var, 2);
+  EXPECT_EQ(Shoes_var, 1);
+
+  const std::string capture = ScreenCapture::filePath();
+  EXPECT_FALSE(std::filesystem::exists(capture));
+  choose(kNext);
+  EXPECT_TRUE(std::filesystem::exists(capture));
+  EXPECT_GT(std::filesystem::file_size(capture), 0u);
+  EXPECT_TRUE(h.log().contains("Design_Portrait is not built yet"));
+  EXPECT_EQ(screen<DressUp>(), dressUp);
+  // After the capture the buttons are back.
+  EXPECT_TRUE(dressUp->wardrobe.wardrobePanel->isVisible());
+  EXPECT_TRUE(dressUp->frame.chainNextButton->isVisible());
+
+  choose(kPrev);
+  ASSERT_NE(screen<DoctoreView>(), nullptr);
+  // What is worn stays on for the rest of the run.
+  choose(kNext);
+  ASSERT_NE(screen<DressUp>(), nullptr);
+  EXPECT_EQ(screen<DressUp>()->wardrobe.wornItems[3]->isVisible(), true);
+}
+
+}  // namespace
