@@ -34,6 +34,7 @@ DressUp::~DressUp() = default;
 bool DressUp::init() {
   if (!Layer::init()) return false;
   f_ = ScreenScale::current();
+  setTouchEnabled(true);
 
   backdrop.build();
   monkey.Character_Create();

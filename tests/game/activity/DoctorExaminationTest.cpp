@@ -74,6 +74,13 @@ TEST_F(DoctorExaminationTest, TheStethoscopeListensThroughItsHeadForFiveSeconds)
   EXPECT_FLOAT_EQ(d->monkey.headLayer->getScaleX(), 1.0f);
   EXPECT_FLOAT_EQ(d->monkey.faceLayer->getScaleY(), 1.0f);
 
+  // From the first celebration on, a random pose every 10 s (its draw is the only one).
+  const unsigned draws = random.getDrawCount();
+  seconds(9.8f);
+  EXPECT_EQ(random.getDrawCount(), draws);
+  seconds(0.4f);
+  EXPECT_GT(random.getDrawCount(), draws);
+
   // Moves do nothing until the next pick; a second examination gives the stethoscope no
   // second pulse.
   move(kChestFinger);

@@ -184,6 +184,31 @@ TEST_F(DressUpWardrobeTest, BuyingTheCategoryLetsTheNextPressGoOn) {
   EXPECT_EQ(picture(dressUp->wardrobe.wornItems[2]), "Cap4.png");
 }
 
+// A free item 3 hides its lock until the next press, a new screen or a capture; after Next's
+// capture exactly the locks of the categories worn past item 2 show, and the panel and the
+// buttons are back.
+TEST_F(DressUpWardrobeTest, AfterTheCaptureOnlyTheLocksOfItemsPastTheFreeOnesShow) {
+  Cap_var = 3;
+  DressUp* dressUp = open();
+  ASSERT_NE(dressUp, nullptr);
+  const auto& locks = dressUp->wardrobe.wardrobeLocks;
+  for (int press = 0; press < 3; ++press) tap(buttonOf(WardrobeCategory::Goggles));
+  tap(buttonOf(WardrobeCategory::Ribbon));
+  EXPECT_EQ(Gogals_var, 3);
+  EXPECT_FALSE(locks[4]->isVisible());
+  EXPECT_TRUE(locks[2]->isVisible());
+
+  tap(670, 835);  // Next: the capture, then the portrait (not built yet)
+  EXPECT_TRUE(logged("Design_Portrait is not built yet") > 0);
+  EXPECT_TRUE(locks[4]->isVisible());
+  EXPECT_TRUE(locks[2]->isVisible());
+  EXPECT_FALSE(locks[1]->isVisible());
+  EXPECT_FALSE(locks[3]->isVisible());
+  EXPECT_TRUE(dressUp->wardrobe.wardrobePanel->isVisible());
+  EXPECT_TRUE(dressUp->wardrobe.categoryButtons[1]->isVisible());
+  EXPECT_TRUE(dressUp->coinBoard.coinBoardSprite->isVisible());
+}
+
 // The worn items hang on the monkey and follow it.
 TEST_F(DressUpWardrobeTest, WornItemsHangOnTheMonkey) {
   DressUp* dressUp = open();
