@@ -125,9 +125,6 @@ bool DoctoreView::onTouchesBegan(Touch* touch, Event*) {
   const Vec2 columnPoint = column.columnPoint(glPoint);
   touchPoint = convertToNodeSpace(glPoint);
 
-  using Pick = void (DoctoreView::*)();
-  constexpr Pick kPicks[] = {&DoctoreView::pickStethoscope, &DoctoreView::pickThermometer,
-                             &DoctoreView::pickSyringe, &DoctoreView::pickXray};
   for (int slot = 1; slot <= 4; ++slot) {
     if (toolBusy != 0 || !column.slotHit(slot, columnPoint)) continue;
     const bool lockedTool = (slot == 2 && !QORCoinInapp::IsCoinInapp(L::kThermometerTool)) ||
@@ -137,7 +134,7 @@ bool DoctoreView::onTouchesBegan(Touch* touch, Event*) {
       openShop();
       return true;
     }
-    (this->*kPicks[slot - 1])();
+    pick(slot);
   }
   tapBone();
   return true;
@@ -163,6 +160,19 @@ void DoctoreView::onTouchesEnded(Touch* touch, Event*) {
 }
 
 // --- Picks ---------------------------------------------------------------------------------
+
+void DoctoreView::pick(int slot) {
+  switch (slot) {
+    case 1:
+      return pickStethoscope();
+    case 2:
+      return pickThermometer();
+    case 3:
+      return pickSyringe();
+    case 4:
+      return pickXray();
+  }
+}
 
 void DoctoreView::pickStethoscope() {
   audio()->playEffect(L::kHeartbeatPick);

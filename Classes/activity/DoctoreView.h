@@ -128,7 +128,8 @@ class DoctoreView : public stagekit::Layer {
   void buildXray();
   stagekit::Sprite* addToolNode(const DoctorLayout::ToolNode& node);
 
-  // Picks of the four slots.
+  // Picks of the four slots (slot 1 to 4).
+  void pick(int slot);
   void pickStethoscope();
   void pickThermometer();
   void pickSyringe();
