@@ -12,9 +12,15 @@
 namespace reliability {
 
 bool GameProcess::start(const std::vector<std::string>& args) {
+  std::vector<std::string> headless{"--headless"};
+  headless.insert(headless.end(), args.begin(), args.end());
+  return startProgram(SK_DESKTOP_EXE, headless);
+}
+
+bool GameProcess::startProgram(const std::string& program, const std::vector<std::string>& args) {
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
-  std::vector<std::string> all{SK_DESKTOP_EXE, "--headless"};
+  std::vector<std::string> all{program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());

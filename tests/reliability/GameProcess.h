@@ -1,6 +1,6 @@
-// The desktop game run as a separate process, headless, with its standard error read line by
-// line as it comes (a pipe), so that a test can act on what the game has said so far and kill
-// it at any moment.
+// The desktop game (or another program built on the game) run as a separate process, headless, with
+// its standard error read line by line as it comes (a pipe), so that a test can act on what the
+// game has said so far and kill it at any moment.
 #pragma once
 
 #include <sys/types.h>
@@ -13,8 +13,10 @@ namespace reliability {
 
 class GameProcess {
  public:
-  // Starts the executable with `args` (after --headless); false when it could not start.
+  // Starts the desktop game with `args` (after --headless); false when it could not start.
   bool start(const std::vector<std::string>& args);
+  // Starts any program with its arguments.
+  bool startProgram(const std::string& program, const std::vector<std::string>& args);
   ~GameProcess();
 
   // The next line of standard error; false at the end of the output or when `timeout` passes.

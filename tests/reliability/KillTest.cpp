@@ -1,8 +1,10 @@
-// Durability: the game process, driven by a script through store writes (kSteps: the mini-game
-// list's help flags, language choices, and what each launch writes), is killed with SIGKILL at
-// random moments and started again; every write it had reported returned before the kill must be on
-// disk, the balance and the owned tools must be what the player had, and the store must open
-// without being set aside.
+// Durability: the game process, driven through store writes, is killed with SIGKILL at random
+// moments and started again. Two drivers: the desktop game playing a script (kSteps: the
+// mini-game list's help flags, language choices, and what each launch writes), and the soak
+// program's random input from the tool shop (purchases: a tool's flag with its balance, and
+// whatever the screens it wanders to write), each restart with another seed; every write it had
+// reported returned before the kill must be on disk, the balance and the owned tools must be what
+// the player had, and the store must open without being set aside.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,6 +28,7 @@
 namespace {
 namespace fs = std::filesystem;
 using reliability::GameProcess;
+using namespace stagekit;
 
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kKillsPerSeed = 60;
@@ -34,7 +37,7 @@ constexpr int kKillsPerSeed = 12;
 #endif
 // What the player has before the first run: coins and one tool, neither of which the script
 // can change.
-constexpr int kBalance = 750;
+constexpr int kBalance = 2000;
 constexpr int kOwnedTool = 3;
 constexpr const char* kBegins = "store write begins: ";
 constexpr const char* kReturned = "store write returned: ";
@@ -105,11 +108,17 @@ std::string storedText(stagekit::SqliteUserDefault& store, const std::string& ke
   return std::to_string(store.getIntegerForKey(key, 0));
 }
 
-class KillTest : public ::testing::TestWithParam<int> {
+struct KillCase {
+  const char* what;
+  int seed;
+  bool throughSoak;  // the soak program drives the game, else the desktop game's script
+};
+
+class KillTest : public ::testing::TestWithParam<KillCase> {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("kill-test-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
+          ("kill-test-" + std::to_string(getpid()) + "-" + test::caseName(GetParam().what));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     std::ofstream(dir / "drive.txt") << driveScript();
@@ -127,10 +136,17 @@ class KillTest : public ::testing::TestWithParam<int> {
 
   // Starts the game, lets it report `writes` returned writes (updating the model), then kills
   // it after a short random moment. Returns the writes seen.
-  int runAndKill(int writes, std::mt19937& rng) {
+  int runAndKill(int writes, int kill, std::mt19937& rng) {
     GameProcess game;
-    EXPECT_TRUE(game.start({"--data-dir", (dir / "data").string() + "/", "--log-store-writes",
-                            "--window", "48x64", "--script", (dir / "drive.txt").string()}));
+    const std::string data = (dir / "data").string() + "/";
+    if (GetParam().throughSoak) {
+      EXPECT_TRUE(game.startProgram(
+          SK_SOAK_EXE, {"--seed", std::to_string(GetParam().seed * 1000 + kill), "--events",
+                        "100000", "--entry", "shop", "--data-dir", data, "--log-store-writes"}));
+    } else {
+      EXPECT_TRUE(game.start({"--data-dir", data, "--log-store-writes", "--window", "48x64",
+                              "--script", (dir / "drive.txt").string()}));
+    }
     int seen = 0;
     std::string line, key, value;
     underWay.clear();
@@ -198,17 +214,24 @@ class KillTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
-  std::mt19937 rng(static_cast<unsigned>(GetParam()));
+  std::mt19937 rng(static_cast<unsigned>(GetParam().seed));
   int writes = 0;
   for (int kill = 0; kill < kKillsPerSeed && !HasFailure(); ++kill) {
     // Now and then during start-up, mostly somewhere in the writes of a run.
     const int after = std::uniform_int_distribution<int>(0, 9)(rng) == 0
                           ? 0
                           : std::uniform_int_distribution<int>(1, 40)(rng);
-    writes += runAndKill(after, rng);
+    writes += runAndKill(after, kill, rng);
     expectModelOnDisk(kill);
   }
   EXPECT_GT(writes, kKillsPerSeed) << "the runs reported too few writes to test anything";
+  if (GetParam().throughSoak) {
+    int bought = 0;
+    for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
+      bought += tool != kOwnedTool && model[PersistentKeys::Tool(tool).name()] == "true";
+    }
+    EXPECT_GT(bought, 0) << "the soak bought nothing between the kills";
+  }
   // A last run that is not killed starts and ends cleanly on the store the kills left.
   GameProcess last;
   ASSERT_TRUE(last.start({"--data-dir", (dir / "data").string() + "/", "--frames", "5"}));
@@ -216,6 +239,12 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
   EXPECT_EQ(last.output().find("corrupt"), std::string::npos) << last.output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, ::testing::Values(1, 2, 3, 4));
+const KillCase kKillCases[] = {
+    {"script seed 1", 1, false}, {"script seed 2", 2, false}, {"script seed 3", 3, false},
+    {"soak seed 4", 4, true},    {"soak seed 5", 5, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, KillTest, ::testing::ValuesIn(kKillCases),
+                         test::caseNameOf(&KillCase::what));
 
 }  // namespace

@@ -2,6 +2,7 @@
 //   soak --seed 7 --events 1000000            a long run of one seed
 //   soak --seed 7 --events 5000 --entry shop  starting in the tool shop
 //   soak ... --trace                          every event printed as it is played
+//   soak ... --data-dir DIR --log-store-writes  a kept store, each write logged when durable
 // Exit 0 when every invariant held; 1 with the seed, the last events and the replay command
 // when one broke; 2 on a bad command line.
 #include <cerrno>
@@ -25,7 +26,7 @@ bool number(const char* text, long& out) {
 int usage(const char* why) {
   std::fprintf(stderr,
                "soak: %s\nusage: soak [--seed N] [--events N] [--entry home|shop] "
-               "[--balance N] [--trace]\n",
+               "[--balance N] [--trace] [--data-dir DIR] [--log-store-writes]\n",
                why);
   return 2;
 }
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     long value = 0;
     if (arg == "--trace") {
       options.trace = true;
+    } else if (arg == "--log-store-writes") {
+      options.logStoreWrites = true;
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      options.dataDir = argv[++i];
+      if (!options.dataDir.empty() && options.dataDir.back() != '/') options.dataDir += '/';
     } else if (i + 1 >= argc) {
       return usage("an option lacks its value");
     } else if (arg == "--entry") {
@@ -58,10 +64,16 @@ int main(int argc, char** argv) {
   }
   if (options.entry != "home" && options.entry != "shop") return usage("unknown entry");
 
-  // The game's own lines would drown the report; errors are counted, the rest dropped.
+  // The game's own lines would drown the report; errors are counted, the rest dropped (but
+  // the store's write lines when they were asked for).
   long errors = 0;
-  stagekit::setLogSink([&errors](stagekit::LogLevel level, std::string_view, std::string_view) {
+  const bool storeLines = options.logStoreWrites;
+  stagekit::setLogSink([&errors, storeLines](stagekit::LogLevel level, std::string_view tag,
+                                             std::string_view message) {
     if (level == stagekit::LogLevel::ERROR) ++errors;
+    if (storeLines && tag == "store") {
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    }
   });
   const soak::SoakResult result = soak::runSoak(options);
   stagekit::setLogSink(nullptr);

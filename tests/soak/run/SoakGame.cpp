@@ -26,18 +26,27 @@ std::string makeTempFolder() {
 
 }  // namespace
 
-SoakGame::SoakGame(uint64_t seed, int startBalance, const KnownKeys& keys)
-    : root_(makeTempFolder()), random_(seed) {
+SoakGame::SoakGame(uint64_t seed, int startBalance, const KnownKeys& keys,
+                   const StoreOptions& store)
+    : root_(store.dataDir.empty() ? makeTempFolder() : store.dataDir),
+      removeRoot_(store.dataDir.empty()),
+      random_(seed) {
   files_.setSearchPaths({SK_RESOURCES_DIR});
-  files_.setWritablePath(root_ + "writable/");
-  store_ = std::make_unique<stagekit::SqliteUserDefault>(files_.getWritablePath() +
-                                                         stagekit::SqliteUserDefault::kFileName);
-  if (startBalance > 0) {
+  files_.setWritablePath(removeRoot_ ? root_ + "writable/" : root_);
+  const std::string storePath = files_.getWritablePath() + stagekit::SqliteUserDefault::kFileName;
+  const bool fresh = !std::filesystem::exists(storePath);
+  store_ = std::make_unique<stagekit::SqliteUserDefault>(storePath);
+  if (startBalance > 0 && fresh) {
     // A returning player: the first launch is over and coins are waiting.
     store_->setBoolForKey(PersistentKeys::isGameLaunchFirstTime.name(), true);
     store_->setIntegerForKey(PersistentKeys::TotalCoinsInGame.name(), startBalance);
   }
-  watcher_ = std::make_unique<WatchingStore>(*store_, keys);
+  stagekit::UserDefault* inner = store_.get();
+  if (store.logWrites) {
+    writeLog_ = std::make_unique<desktop::StoreWriteLog>(*store_);
+    inner = writeLog_.get();
+  }
+  watcher_ = std::make_unique<WatchingStore>(*inner, keys);
   stagekit::FileUtils::setInstance(&files_);
   stagekit::AudioEngine::setInstance(&audio_);
   stagekit::Device::setInstance(&device_);
@@ -63,9 +72,10 @@ SoakGame::~SoakGame() {
   stagekit::AudioEngine::setInstance(nullptr);
   stagekit::FileUtils::setInstance(nullptr);
   watcher_.reset();
+  writeLog_.reset();
   store_.reset();
   std::error_code ignored;
-  if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  if (removeRoot_ && !root_.empty()) std::filesystem::remove_all(root_, ignored);
 }
 
 bool SoakGame::launch() {

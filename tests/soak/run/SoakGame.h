@@ -15,6 +15,7 @@
 #include "SoakEvent.h"
 #include "SoakRandom.h"
 #include "WatchingStore.h"
+#include "shell/StoreWriteLog.h"
 #include "stagekit/Director.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/HostBridge.h"
@@ -30,8 +31,15 @@ class SoakGame {
  public:
   static constexpr float kFrame = 1.0f / 60;
 
-  // `startBalance` is put in the store as a returning player's before the launch.
-  SoakGame(uint64_t seed, int startBalance, const KnownKeys& keys);
+  // Where the store lives and what is said of it.
+  struct StoreOptions {
+    // The writable folder, kept after the run ("": a temporary one, removed).
+    std::string dataDir;
+    // Each store write logged as it begins and once it is durable (as the shell's option).
+    bool logWrites = false;
+  };
+  // `startBalance` is put in a new store as a returning player's before the launch.
+  SoakGame(uint64_t seed, int startBalance, const KnownKeys& keys, const StoreOptions& store);
   ~SoakGame();
   SoakGame(const SoakGame&) = delete;
   SoakGame& operator=(const SoakGame&) = delete;
@@ -49,6 +57,7 @@ class SoakGame {
   bool check(std::string& failure) const;
 
   std::string root_;
+  bool removeRoot_ = true;
   stagekit::FileUtils files_;
   stagekit::RecordingAudioEngine audio_;
   stagekit::RecordingDevice device_;
@@ -56,6 +65,7 @@ class SoakGame {
   stagekit::FixedLocalDate date_;
   SoakRandom random_;
   std::unique_ptr<stagekit::SqliteUserDefault> store_;
+  std::unique_ptr<desktop::StoreWriteLog> writeLog_;
   std::unique_ptr<WatchingStore> watcher_;
   std::unique_ptr<stagekit::TextureCache> pictures_;
   std::unique_ptr<stagekit::Director> director_;

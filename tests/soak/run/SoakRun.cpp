@@ -55,7 +55,7 @@ SoakResult runSoak(const SoakOptions& given) {
   trail.setRun(options.seed, options.entry, replayCommand(options, options.events));
   EventTrail::installCrashReport(&trail);
   {
-    SoakGame game(options.seed, options.balance, keys);
+    SoakGame game(options.seed, options.balance, keys, {options.dataDir, options.logStoreWrites});
     EventGenerator events(options.seed);
     if (!game.launch() || !openEntry(game, options.entry)) {
       result.failure = "the game did not start at " + options.entry;

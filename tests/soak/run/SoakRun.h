@@ -19,6 +19,10 @@ struct SoakOptions {
   int balance = -1;
   // Print every event as it is played.
   bool trace = false;
+  // The writable folder, kept (and reused) across runs; "" for a temporary one.
+  std::string dataDir;
+  // Log each store write as it begins and once it is durable (the kill test reads it).
+  bool logStoreWrites = false;
   // How this program was called, for the replay line.
   std::string program = "soak";
 };
