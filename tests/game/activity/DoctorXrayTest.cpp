@@ -153,6 +153,8 @@ TEST_F(DoctorXrayTest, ALookAtAHealedBoneEndsWithTheTouch) {
   EXPECT_FALSE(d->brokenBone->isVisible());
   up(kBone);
   expectLensAway(d);
+  seconds(0.2f);  // the skeleton's pending show went with the look
+  EXPECT_FALSE(d->skeleton->isVisible());
   EXPECT_EQ(played("copmlition.mp3"), 0);
   EXPECT_TRUE(d->monkey.isScheduled(&CharacterRig::RandomExpression));
   EXPECT_FLOAT_EQ(d->randomPosePeriod, 15.0f);
