@@ -6,7 +6,10 @@
 #include "stagekit/Director.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/Log.h"
+#include "stagekit/GLTexture.h"
+#include "stagekit/Image.h"
 #include "stagekit/Node.h"
+#include "stagekit/Sprite.h"
 #include "stagekit/TextureCache.h"
 
 using namespace stagekit;
@@ -23,6 +26,23 @@ std::string ScreenCapture::filePath() {
 void ScreenCapture::removeFile() {
   const std::string path = filePath();
   if (std::remove(path.c_str()) == 0) SK_LOGI(kTag, "removed the stale %s", kFileName);
+}
+
+Sprite* ScreenCapture::loadPicture() {
+  const std::string path = filePath();
+  if (TextureCache* cache = TextureCache::getInstance()) cache->removeTextureForKey(path);
+  if (!FileUtils::getInstance() || !FileUtils::getInstance()->isFileExist(path)) {
+    SK_LOGI(kTag, "no %s yet", kFileName);
+    return nullptr;
+  }
+  std::string error;
+  RefPtr<Image> image(Image::createFromFile(path, &error));
+  if (!image) {
+    SK_LOGE(kTag, "%s cannot be read (%s)", path.c_str(), error.c_str());
+    return nullptr;
+  }
+  RefPtr<GLTexture> texture(GLTexture::createWithImage(path, image.get()));
+  return texture ? Sprite::createWithTexture(texture.get()) : nullptr;
 }
 
 bool ScreenCapture::save() const {

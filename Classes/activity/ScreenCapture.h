@@ -15,7 +15,8 @@
 
 namespace stagekit {
 class Node;
-}
+class Sprite;
+}  // namespace stagekit
 
 class ScreenCapture {
  public:
@@ -25,6 +26,11 @@ class ScreenCapture {
   static std::string filePath();
   // Removes the capture file, so the screens that read it fall back to their own picture.
   static void removeFile();
+
+  // A sprite of the capture as the file holds it now (any cached texture of the path is dropped
+  // first, so a second visit never shows an earlier picture), unscaled; null with one log line
+  // when the file is missing or cannot be decoded.
+  static stagekit::Sprite* loadPicture();
 
   // Empties the texture cache, hides the nodes of `captureHideList`, draws the running scene
   // into a window-sized canvas, shows them again (then runs `afterRender`), and saves the

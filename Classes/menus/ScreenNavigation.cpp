@@ -3,8 +3,10 @@
 #include <array>
 
 #include "activity/CareView.h"
+#include "activity/Design_Portrait.h"
 #include "activity/DoctoreView.h"
 #include "activity/DressUp.h"
+#include "activity/GameCompliteScreen.h"
 #include "core/PersistentKeys.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
@@ -35,8 +37,8 @@ constexpr std::array<ScreenEntry, 11> kScreens{{
     {Screen::Bubblel_Shooter, "Bubblel_Shooter", nullptr},
     {Screen::SumOn_Playarea, "SumOn_Playarea", nullptr},
     {Screen::ShootTheJelly_Playarea, "ShootTheJelly_Playarea", nullptr},
-    {Screen::Design_Portrait, "Design_Portrait", nullptr},
-    {Screen::GameCompliteScreen, "GameCompliteScreen", nullptr},
+    {Screen::Design_Portrait, "Design_Portrait", &Design_Portrait::scene},
+    {Screen::GameCompliteScreen, "GameCompliteScreen", &GameCompliteScreen::scene},
 }};
 
 const ScreenEntry& entryOf(Screen screen) {
