@@ -1,12 +1,13 @@
 // The activity chain as a player walks it on the real asset pack: the picker's care card, then
 // Next to the doctor screen, Next to the dress-up screen, a few clothes put on, and Next, which
-// saves the dressed monkey for the portrait (not built yet: the dress-up screen stays); then
-// Previous back to the doctor screen.
+// saves the dressed monkey and opens the portrait; the portrait's
+// Previous back to the dress-up screen and its Previous back to the doctor screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "activity/CareView.h"
+#include "activity/Design_Portrait.h"
 #include "activity/DoctoreView.h"
 #include "activity/DressUp.h"
 #include "activity/ScreenCapture.h"
@@ -27,6 +28,8 @@ constexpr Vec2 kCareCard{255, 620};
 // Next and Previous stand below the settings button while its drop-down is closed.
 constexpr Vec2 kNext{670, 835};
 constexpr Vec2 kPrev{670, 710};
+// The portrait's Previous stands in the top row.
+constexpr Vec2 kPortraitPrev{220, 960};
 constexpr Vec2 kRibbon{93, 753}, kDress{93, 479}, kShoes{93, 205};
 
 class ActivityChainTest : public ::testing::Test {
@@ -74,15 +77,18 @@ TEST_F(ActivityChainTest, CareDoctorAndDressUpByNext) {
 
   const std::string capture = ScreenCapture::filePath();
   EXPECT_FALSE(std::filesystem::exists(capture));
-  choose(kNext);
+  h.tap(kNext);
   EXPECT_TRUE(std::filesystem::exists(capture));
   EXPECT_GT(std::filesystem::file_size(capture), 0u);
-  EXPECT_TRUE(h.log().contains("Design_Portrait is not built yet"));
-  EXPECT_EQ(screen<DressUp>(), dressUp);
   // After the capture the buttons are back.
   EXPECT_TRUE(dressUp->wardrobe.wardrobePanel->isVisible());
   EXPECT_TRUE(dressUp->frame.chainNextButton->isVisible());
+  h.step();
+  ASSERT_NE(screen<Design_Portrait>(), nullptr);
 
+  // The portrait's Previous leads back to the dress-up screen.
+  choose(kPortraitPrev);
+  ASSERT_NE(screen<DressUp>(), nullptr);
   choose(kPrev);
   ASSERT_NE(screen<DoctoreView>(), nullptr);
   // What is worn stays on for the rest of the run.

@@ -159,7 +159,9 @@ TEST_F(PortraitPanelsTest, APenAndAColourSetTheBrushAndClosePanel) {
     EXPECT_EQ(p()->mainBrush->getPictureName(), c.texture);
     EXPECT_EQ(p()->mainBrush->getColor(), c.brush);
     EXPECT_EQ(p()->mainBrush->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
-    if (c.pen == L::kTwoColorTag) EXPECT_EQ(p()->outlineBrush->getColor(), c.halo);
+    if (c.pen == L::kTwoColorTag) {
+      EXPECT_EQ(p()->outlineBrush->getColor(), c.halo);
+    }
     EXPECT_EQ(p()->selectedColor, c.colour);
     EXPECT_EQ(p()->isPencil, c.pen == L::kPencilTag);
     EXPECT_EQ(p()->isHighlighter, c.pen == L::kHighlighterTag);
