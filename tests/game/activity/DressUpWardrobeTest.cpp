@@ -8,6 +8,7 @@
 
 #include "DoctorFixture.h"
 #include "activity/ActivityGlobals.h"
+#include "activity/Design_Portrait.h"
 #include "activity/DressUp.h"
 #include "menus/MenuGlobals.h"
 #include "stagekit/ParticleSystem.h"
@@ -198,8 +199,7 @@ TEST_F(DressUpWardrobeTest, AfterTheCaptureOnlyTheLocksOfItemsPastTheFreeOnesSho
   EXPECT_FALSE(locks[4]->isVisible());
   EXPECT_TRUE(locks[2]->isVisible());
 
-  tap(670, 835);  // Next: the capture, then the portrait (not built yet)
-  EXPECT_TRUE(logged("Design_Portrait is not built yet") > 0);
+  tap(670, 835);  // Next: the capture, then the portrait from the next frame on
   EXPECT_TRUE(locks[4]->isVisible());
   EXPECT_TRUE(locks[2]->isVisible());
   EXPECT_FALSE(locks[1]->isVisible());
@@ -207,6 +207,8 @@ TEST_F(DressUpWardrobeTest, AfterTheCaptureOnlyTheLocksOfItemsPastTheFreeOnesSho
   EXPECT_TRUE(dressUp->wardrobe.wardrobePanel->isVisible());
   EXPECT_TRUE(dressUp->wardrobe.categoryButtons[1]->isVisible());
   EXPECT_TRUE(dressUp->coinBoard.coinBoardSprite->isVisible());
+  frames(1);
+  EXPECT_NE(screen<Design_Portrait>(), nullptr);
 }
 
 // The worn items hang on the monkey and follow it.
