@@ -22,6 +22,7 @@
 #include "stagekit/Scene.h"
 #include "stagekit/UserDefault.h"
 #include "support/CaseName.h"
+#include "support/Clock.h"
 #include "support/GameGlobals.h"
 #include "support/LogRecorder.h"
 #include "support/MemoryStore.h"
@@ -53,7 +54,7 @@ class JniBridgeTest : public ::testing::Test {
   }
 
   // One frame: the natives' work queued since the last one runs at its start.
-  void step() { director->step(1.0f / 60); }
+  void step() { stagekit::test::stepFrames(*director, 1); }
 
   // True when a line written "tag: message" holds `needle`.
   bool logged(const std::string& needle) const { return log.containsText(needle); }

@@ -82,7 +82,7 @@ void Harness::advanceFrames(int frames) {
 }
 
 void Harness::advanceSeconds(float seconds) {
-  advanceFrames(static_cast<int>(std::lround(static_cast<double>(seconds) / kFrame)));
+  advanceFrames(framesFor(seconds));
 }
 
 Vec2 Harness::toView(float x, float y) const {
@@ -118,7 +118,7 @@ void Harness::drag(const std::vector<Vec2>& points, float seconds, int id) {
   if (points.empty()) return;
   touchDown(points.front().x, points.front().y, id);
   const int moves = static_cast<int>(points.size()) - 1;
-  const int frames = std::max(moves, static_cast<int>(std::lround(seconds / kFrame)));
+  const int frames = std::max(moves, framesFor(seconds));
   // Spread the moves evenly over the frames; each move is heard in its own frame.
   int done = 0;
   for (int f = 1; f <= frames && moves > 0; ++f) {

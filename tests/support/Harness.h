@@ -12,14 +12,15 @@
 //   EXPECT_EQ(h.bridge().count("showMore()"), 1u);
 //
 // One meaning for each helper, whichever suite uses it:
-// - time: step() is one frame of kFrame; advanceSeconds() rounds to the nearest whole frame;
-//   elapsed() is the seconds stepped so far.
+// - time (Clock.h): step() is one frame of kFrame; advanceSeconds() takes the whole frames
+//   nearest to the span (a half frame rounds up); elapsed() is the seconds stepped so far.
 // - input (design points, y up): each touch call queues its input and steps one frame, so a
 //   tap() is two frames (down heard in the first, up in the second); pressBack() is the back
 //   key released and one frame.
 // - restart() gives a fresh director with the same window, for tables of cases.
 //
 // The rest of tests/support, beside it:
+// - Clock.h: the frame and the rounding of seconds to frames, for fixtures with a bare director.
 // - LogRecorder.h: the log lines written while it lives (header-only).
 // - MemoryStore.h: a store in memory recording each write and flush (header-only).
 // - ServiceInstall.h: installs any service for a scope and puts back the former one.
@@ -32,8 +33,9 @@
 // A screen's tests start from tests/game/menus/MenuFixture.h (the harness, the services, the
 // globals guard at launch values, under the names the screen tests use); the activity and
 // mini-game fixtures build on it. Other fixtures plug their services in beside it; addCleanup
-// runs code before the director goes. A fixture declares the services it needs before the Harness (so they outlive the
-// director) and a GameGlobalsGuard first of all (so globals come back after everything ends).
+// runs code before the director goes. A fixture declares the services it needs before the Harness
+// (so they outlive the director) and a GameGlobalsGuard first of all (so globals come back after
+// everything ends).
 #pragma once
 
 #include <functional>
@@ -49,6 +51,7 @@
 #include "stagekit/Random.h"
 #include "stagekit/Renderer.h"
 #include "stagekit/Scene.h"
+#include "support/Clock.h"
 #include "support/FakeTextureSource.h"
 #include "support/LogRecorder.h"
 
@@ -56,7 +59,7 @@ namespace stagekit::test {
 
 class Harness {
  public:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kFrame = stagekit::test::kFrame;
 
   Harness();
   ~Harness();

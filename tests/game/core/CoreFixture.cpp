@@ -1,7 +1,5 @@
 #include "CoreFixture.h"
 
-#include <cmath>
-
 #include "core/Natives.h"
 
 namespace coretest {
@@ -19,11 +17,11 @@ CoreTest::~CoreTest() {
 }
 
 void CoreTest::advanceFrames(int frames) {
-  for (int i = 0; i < frames; ++i) director->step(1.0f / 60);
+  stagekit::test::stepFrames(*director, frames);
 }
 
 void CoreTest::advanceSeconds(double seconds) {
-  advanceFrames(static_cast<int>(std::lround(seconds * 60)));
+  advanceFrames(stagekit::test::framesFor(seconds));
 }
 
 bool CoreTest::logged(const std::string& needle) const {
