@@ -19,6 +19,7 @@
 #include "stagekit/RenderTexture.h"
 #include "stagekit/Scene.h"
 #include "stagekit/TextureCache.h"
+#include "support/Clock.h"
 #include "support/GameGlobals.h"
 #include "support/ServicesFixture.h"
 
@@ -45,6 +46,7 @@ class DoctorXrayPixelsTest : public ::testing::Test {
     surface_ = GLSurface::create(768, 1024, "doctor", GLSurface::HIDDEN);
     ASSERT_NE(surface_, nullptr) << "no GLES 2 context (set SDL_VIDEODRIVER=offscreen)";
     renderer_ = std::make_unique<GLRenderer>(768, 1024);
+    previousBridge_ = HostBridge::getInstance();
     HostBridge::setInstance(&bridge_);
     director_ = std::make_unique<Director>();
     director_->setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
@@ -56,11 +58,11 @@ class DoctorXrayPixelsTest : public ::testing::Test {
   }
   void TearDown() override {
     director_.reset();
-    HostBridge::setInstance(nullptr);
+    HostBridge::setInstance(previousBridge_);
   }
 
   RefPtr<Image> frame() {
-    director_->step(1.0f / 60);
+    test::stepFrames(*director_, 1);
     std::vector<uint8_t> px = renderer_->readPixels(0, 0, 768, 1024);
     return Image::createWithPixels(768, 1024, std::move(px), true);
   }
@@ -83,6 +85,7 @@ class DoctorXrayPixelsTest : public ::testing::Test {
   test::GameGlobalsGuard globals_;  // first: restored last
   test::ServicesFixture services_;
   RecordingHostBridge bridge_;
+  HostBridge* previousBridge_ = nullptr;
   TextureCache pictures_{{SK_RESOURCES_DIR}};
   std::unique_ptr<GLSurface> surface_;
   std::unique_ptr<GLRenderer> renderer_;

@@ -21,6 +21,7 @@
 #include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/TextureCache.h"
+#include "support/Clock.h"
 #include "support/GameGlobals.h"
 #include "support/ServiceInstall.h"
 #include "support/ServicesFixture.h"
@@ -54,9 +55,7 @@ TEST(FramePictureTest, HowToPlayPauseAndGameOver) {
     director.setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
     director.setTextureSource(&pictures);
     director.setRenderer(&renderer);
-    auto steps = [&](float seconds) {
-      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) director.step(1.0f / 60);
-    };
+    auto steps = [&](float seconds) { test::stepFrames(director, test::framesFor(seconds)); };
     auto newGame = [&]() {
       Scene* scene = FrameTestGame::scene();
       auto* game = dynamic_cast<FrameTestGame*>(scene->getChildren().front());
