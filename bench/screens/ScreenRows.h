@@ -13,13 +13,16 @@ struct ScreenRow {
   const char* shot;  // the screenshot line the tour is played up to
 };
 
-inline constexpr std::array<ScreenRow, 6> kScreenRows{{
+inline constexpr std::array<ScreenRow, 9> kScreenRows{{
     {"home", "home", "home.png"},
     {"mini_game_list", "home", "minigame-list.png"},
     {"activity_picker", "home", "picker.png"},
     {"care", "care", "care.png"},
     {"care_drop_down", "care", "care-dropdown.png"},
     {"tool_shop", "care", "care-shop.png"},
+    {"doctor", "doctor", "doctor.png"},
+    {"doctor_stethoscope", "doctor", "stethoscope.png"},
+    {"dress_up", "dressup", "dressed.png"},
 }};
 
 }  // namespace bench
