@@ -185,11 +185,12 @@ void DoctoreView::pickStethoscope() {
   desableTool();
 }
 
-// The thermometer's pick makes no sound of its own and no face: the click came with the
-// ownership check.
+// The thermometer's pick has no pick sound of its own (the click came with the ownership
+// check); the monkey looks sad at it, as at the syringe.
 void DoctoreView::pickThermometer() {
   audio()->playEffect(L::kClick);
   monkey.unschedule(&CharacterRig::RandomExpression);
+  monkey.SadExpression();
   toolState = kThermometerDragged;
   toolBusy = 1;
   strip.ProgressBarDisplay(0, kThermometerDragged);

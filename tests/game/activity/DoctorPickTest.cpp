@@ -47,8 +47,8 @@ TEST_F(DoctorPickTest, EachSlotPicksItsToolOrOpensTheShop) {
   const PickCase cases[] = {
       {"stethoscope", 1, {}, 1, {"Heartbeat_Checking.mp3", click, "Confuse (1).m4a"}, false, false},
       {"thermometer not bought", 2, {}, 0, {click}, true, false},
-      // The thermometer's pick clicks once and makes no sound or face of its own.
-      {"thermometer bought", 2, {6}, 2, {click}, false, false},
+      // The thermometer's pick clicks once, with no pick sound of its own, and looks sad.
+      {"thermometer bought", 2, {6}, 2, {click, "SAD.m4a"}, false, false},
       {"syringe", 3, {}, 3, {click, "Injection_applying.mp3", "SAD.m4a"}, false, false},
       {"x-ray not bought", 4, {}, 0, {click}, true, false},
       {"x-ray bought",
@@ -86,8 +86,8 @@ TEST_F(DoctorPickTest, EachSlotPicksItsToolOrOpensTheShop) {
       EXPECT_EQ(picture(doctor->strip.stripIcon),
                 "Status_Bar_doctor_" + std::to_string(c.slot) + ".png");
     }
-    if (c.slot == 2) {
-      EXPECT_EQ(picture(doctor->monkey.mouth), faceBefore);
+    if (c.slot == 2 && c.shop) {
+      EXPECT_EQ(picture(doctor->monkey.mouth), faceBefore);  // a locked pick leaves the face
     }
   }
 }
