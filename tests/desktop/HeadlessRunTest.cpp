@@ -92,6 +92,11 @@ long largestChildKilobytes() {
 // Each headless frame waits for its drawing, so a run five times longer needs no more memory
 // (without the wait the queued drawing grew by about half a megabyte a frame).
 TEST_F(HeadlessRun, ALongRunKeepsItsMemoryFlat) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer holds freed memory in quarantine (up to 256 MB), so a longer run always looks
+  // larger there; the plain build measures the real growth.
+  GTEST_SKIP() << "memory is measured in the build without sanitizers";
+#endif
   ASSERT_EQ(run("--frames 120"), 0) << errors;
   const long shortRun = largestChildKilobytes();
   ASSERT_EQ(run("--frames 600"), 0) << errors;
