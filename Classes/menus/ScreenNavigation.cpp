@@ -8,6 +8,7 @@
 #include "activity/DressUp.h"
 #include "activity/GameCompliteScreen.h"
 #include "core/PersistentKeys.h"
+#include "minigames/SumOn_Playarea.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
 #include "stagekit/Scene.h"
@@ -35,7 +36,7 @@ constexpr std::array<ScreenEntry, 11> kScreens{{
     {Screen::JumpingPig_Playarea, "JumpingPig_Playarea", nullptr},
     {Screen::Bicycle_Playarea, "Bicycle_Playarea", nullptr},
     {Screen::Bubblel_Shooter, "Bubblel_Shooter", nullptr},
-    {Screen::SumOn_Playarea, "SumOn_Playarea", nullptr},
+    {Screen::SumOn_Playarea, "SumOn_Playarea", &SumOn_Playarea::scene},
     {Screen::ShootTheJelly_Playarea, "ShootTheJelly_Playarea", nullptr},
     {Screen::Design_Portrait, "Design_Portrait", &Design_Portrait::scene},
     {Screen::GameCompliteScreen, "GameCompliteScreen", &GameCompliteScreen::scene},
