@@ -1,5 +1,5 @@
 // The mini-game list: what opening it sets, its close item by `isShowMoreButton`, and its
-// game items while the games are not built.
+// game items, built or not.
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
@@ -85,8 +85,9 @@ TEST_F(MiniGameListTest, CloseItemByOpener) {
   }
 }
 
-// No mini-game is built yet: a game item logs so and marks nothing; nothing is pushed.
-TEST_F(MiniGameListTest, GameItemsWhileTheGamesAreNotBuilt) {
+// A game item of a built game marks it opened and pushes its scene over the host; one of a
+// game not built yet logs so, marks nothing and pushes nothing.
+TEST_F(MiniGameListTest, GameItemsOpenBuiltGamesAndLogTheOthers) {
   const char* names[] = {"FallDown",        "JumpingPig_Playarea", "Bicycle_Playarea",
                          "Bubblel_Shooter", "SumOn_Playarea",      "ShootTheJelly_Playarea"};
   open();
@@ -94,11 +95,17 @@ TEST_F(MiniGameListTest, GameItemsWhileTheGamesAreNotBuilt) {
     SCOPED_TRACE(names[n - 1]);
     Screen screen;
     ASSERT_TRUE(miniGameScreen(n, screen));
-    EXPECT_FALSE(isScreenBuilt(screen));
     tap(buttonAt(L::kFirstGameTag + n - 1));
     frames(1);
-    EXPECT_EQ(logged(std::string(names[n - 1]) + " is not built yet"), 1u);
-    EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(n).read(), 0);
+    if (isScreenBuilt(screen)) {
+      EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(n).read(), 1);
+      EXPECT_EQ(director->getSceneStackDepth(), 2u);
+      director->popScene();
+      frames(1);
+    } else {
+      EXPECT_EQ(logged(std::string(names[n - 1]) + " is not built yet"), 1u);
+      EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(n).read(), 0);
+    }
     EXPECT_EQ(director->getSceneStackDepth(), 1u);
   }
   Screen unused;
