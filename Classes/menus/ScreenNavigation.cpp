@@ -8,6 +8,7 @@
 #include "activity/DressUp.h"
 #include "activity/GameCompliteScreen.h"
 #include "core/PersistentKeys.h"
+#include "minigames/FallDown.h"
 #include "minigames/SumOn_Playarea.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
@@ -32,7 +33,7 @@ constexpr std::array<ScreenEntry, 11> kScreens{{
     {Screen::CareView, "CareView", &CareView::scene},
     {Screen::DoctoreView, "DoctoreView", &DoctoreView::scene},
     {Screen::DressUp, "DressUp", &DressUp::scene},
-    {Screen::FallDown, "FallDown", nullptr},
+    {Screen::FallDown, "FallDown", &FallDown::scene},
     {Screen::JumpingPig_Playarea, "JumpingPig_Playarea", nullptr},
     {Screen::Bicycle_Playarea, "Bicycle_Playarea", nullptr},
     {Screen::Bubblel_Shooter, "Bubblel_Shooter", nullptr},

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "stagekit/GLTexture.h"
@@ -40,9 +41,15 @@ class TextureCache : public TextureSource {
   // The full path of a picture name, or empty when it is not found.
   std::string fullPathForName(const std::string& nameOrPath) const;
 
+  // Notes a bitmap font that could not be read: true the first time for a name, so the font
+  // reader reports each damaged .fnt once for as long as this cache lives, however many
+  // labels ask for it.
+  bool noteDamagedFont(const std::string& name) { return damagedFonts_.insert(name).second; }
+
  private:
   std::vector<std::string> folders_;
   std::unordered_map<std::string, RefPtr<GLTexture>> textures_;
+  std::unordered_set<std::string> damagedFonts_;
 };
 
 }  // namespace stagekit

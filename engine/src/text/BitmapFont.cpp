@@ -7,6 +7,14 @@
 
 namespace stagekit {
 
+namespace {
+// Each damaged font is reported once per texture cache (every time without one).
+bool firstReport(const std::string& fntName) {
+  TextureCache* cache = TextureCache::getInstance();
+  return !cache || cache->noteDamagedFont(fntName);
+}
+}  // namespace
+
 BitmapFont* BitmapFont::create(const std::string& fntName) {
   return createAutoreleased<BitmapFont>(fntName);
 }
@@ -14,18 +22,21 @@ BitmapFont* BitmapFont::create(const std::string& fntName) {
 bool BitmapFont::init(const std::string& fntName) {
   std::string path = detail::resolveResource(fntName);
   if (path.empty()) {
-    SK_LOGE("BitmapFont", "bitmap font \"%s\" not found", fntName.c_str());
+    if (firstReport(fntName))
+      SK_LOGE("BitmapFont", "bitmap font \"%s\" not found", fntName.c_str());
     return false;
   }
   bool read = false;
   std::string text = FileUtils::getInstance()->getStringFromFile(path, &read);
   if (!read) {
-    SK_LOGE("BitmapFont", "bitmap font \"%s\" cannot be read", fntName.c_str());
+    if (firstReport(fntName))
+      SK_LOGE("BitmapFont", "bitmap font \"%s\" cannot be read", fntName.c_str());
     return false;
   }
   std::string error;
   if (!parseBitmapFont(text, data_, error)) {
-    SK_LOGE("BitmapFont", "bitmap font \"%s\" is malformed: %s", fntName.c_str(), error.c_str());
+    if (firstReport(fntName))
+      SK_LOGE("BitmapFont", "bitmap font \"%s\" is malformed: %s", fntName.c_str(), error.c_str());
     return false;
   }
   // Pages sit beside the .fnt; the texture cache shares them (and stands in for a missing one).

@@ -92,6 +92,13 @@ TEST_F(LabelTest, BitmapLabelWrapsAtSpacesAndDrawsItsGlyphs) {
   ASSERT_TRUE(missing);  // an empty label, never null
   EXPECT_EQ(missing->getContentSize(), Size::ZERO);
   EXPECT_EQ(log_.errors().size(), 1u);
+  // More labels of the same missing font add no error: it was reported once for this cache.
+  Label::createWithBMFont("nothing.fnt", "2", TextHAlignment::LEFT, 0);
+  Label::createWithBMFont("nothing.fnt", "3", TextHAlignment::LEFT, 0);
+  EXPECT_EQ(log_.errors().size(), 1u);
+  // Another damaged font is reported on its own.
+  Label::createWithBMFont("other.fnt", "4", TextHAlignment::LEFT, 0);
+  EXPECT_EQ(log_.errors().size(), 2u);
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include "core/PersistentKeys.h"
 #include "menus/MenuGlobals.h"
+#include "minigames/FallDown.h"
 #include "minigames/physics/GB2ShapeCache-x.h"
 
 namespace physics_test {
 
-PhysicsGameFixture::PhysicsGameFixture() {
+PhysicsGameFixture::PhysicsGameFixture() : savedRowY_(HurdlePosInterval) {
   // The menu fixture's globals guard puts the mode back afterwards.
   isComeFromToolsShopScreen = false;
   PersistentKeys::SumOnHelp.write(false);
@@ -17,6 +18,7 @@ PhysicsGameFixture::PhysicsGameFixture() {
 PhysicsGameFixture::~PhysicsGameFixture() {
   h.setTextureSource(nullptr);
   gbox2d::GB2ShapeCache::getInstance()->removeAllShapes();
+  HurdlePosInterval = savedRowY_;
 }
 
 stagekit::Vec2 PhysicsGameFixture::worldCentre(const stagekit::Node* node) {

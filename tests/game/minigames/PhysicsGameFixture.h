@@ -1,7 +1,8 @@
 // A headless stage for the two physics games: the menu fixture's director, fixed clock,
 // recording audio, host bridge and store, with the real asset pack's pictures (so boxes,
 // ledges and the character have their real sizes), the help flags off (a game starts at
-// once), coin-earning mode off, and the shape loader emptied afterwards.
+// once), coin-earning mode off; the shape loader is emptied and the next ledge row's height put
+// back afterwards.
 #pragma once
 
 #include <vector>
@@ -31,6 +32,9 @@ class PhysicsGameFixture : public menus_test::MenuFixture {
   void draws48(const std::vector<long>& values);
 
   stagekit::TextureCache pictures{{SK_RESOURCES_DIR}};
+
+ private:
+  float savedRowY_;
 };
 
 }  // namespace physics_test
