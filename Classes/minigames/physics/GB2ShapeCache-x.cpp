@@ -60,7 +60,8 @@ bool GB2ShapeCache::addShapesWithFile(const std::string& path) {
   }
   const ValueMap root = files->getValueMapFromFile(full);
   if (root.empty()) {
-    SK_LOGE(kTag, "plist file empty or not existing: %s", path.c_str());
+    // The file reader has named the file and said what is wrong with it.
+    SK_LOGE(kTag, "plist file empty or not existing: no shapes read");
     return false;
   }
   return addShapesWithDictionary(root);
