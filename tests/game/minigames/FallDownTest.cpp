@@ -240,8 +240,13 @@ TEST_F(FallDownTest, TiltSetsGravityAndSteersACharacterAtRest) {
   draws({0, 5, 0});
   start();
   EXPECT_EQ(game->world->GetGravity(), b2Vec2(0, -15));
-  // At rest on the ledge from about 1.6 s: long enough to fall asleep, were it allowed to.
-  seconds(2.5f);
+  // Set down at rest on the ledge's top and left there for a second: long enough to fall
+  // asleep, were it allowed to.
+  seconds(1.5f);
+  game->characterBody->SetTransform(b2Vec2(12, (500 + 20 + 40) / 32.0f), 0);
+  game->characterBody->SetLinearVelocity(b2Vec2(0, 0));
+  game->characterBody->SetAngularVelocity(0);
+  seconds(1.0f);
   const float x = game->characterSprite->getPositionX();
   h.tilt(0, 0, -1);
   EXPECT_EQ(game->world->GetGravity(), b2Vec2(0, -70));
