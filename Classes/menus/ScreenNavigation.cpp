@@ -8,7 +8,11 @@
 #include "activity/DressUp.h"
 #include "activity/GameCompliteScreen.h"
 #include "core/PersistentKeys.h"
+#include "minigames/Bicycle_Playarea.h"
+#include "minigames/Bubblel_Shooter.h"
 #include "minigames/FallDown.h"
+#include "minigames/JumpingPig_Playarea.h"
+#include "minigames/ShootTheJelly_Playarea.h"
 #include "minigames/SumOn_Playarea.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
@@ -34,11 +38,11 @@ constexpr std::array<ScreenEntry, 11> kScreens{{
     {Screen::DoctoreView, "DoctoreView", &DoctoreView::scene},
     {Screen::DressUp, "DressUp", &DressUp::scene},
     {Screen::FallDown, "FallDown", &FallDown::scene},
-    {Screen::JumpingPig_Playarea, "JumpingPig_Playarea", nullptr},
-    {Screen::Bicycle_Playarea, "Bicycle_Playarea", nullptr},
-    {Screen::Bubblel_Shooter, "Bubblel_Shooter", nullptr},
+    {Screen::JumpingPig_Playarea, "JumpingPig_Playarea", &JumpingPig_Playarea::scene},
+    {Screen::Bicycle_Playarea, "Bicycle_Playarea", &Bicycle_Playarea::scene},
+    {Screen::Bubblel_Shooter, "Bubblel_Shooter", &Bubblel_Shooter::scene},
     {Screen::SumOn_Playarea, "SumOn_Playarea", &SumOn_Playarea::scene},
-    {Screen::ShootTheJelly_Playarea, "ShootTheJelly_Playarea", nullptr},
+    {Screen::ShootTheJelly_Playarea, "ShootTheJelly_Playarea", &ShootTheJelly_Playarea::scene},
     {Screen::Design_Portrait, "Design_Portrait", &Design_Portrait::scene},
     {Screen::GameCompliteScreen, "GameCompliteScreen", &GameCompliteScreen::scene},
 }};
