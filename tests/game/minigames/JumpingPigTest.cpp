@@ -59,6 +59,10 @@ TEST_F(JumpingPigTest, TiltCarriesThePigOntoAStoneWhichScoresOnce) {
   seconds(1.0f);
   EXPECT_EQ(played(L::kLandingSound), 2) << "landed again on the same stone";
   EXPECT_EQ(Current_Level_Score, 2) << "without moving on, no new points";
+  holdTilt(0, 0.016, 0.5f);  // 60 further, still on the stone
+  holdTilt(0, 0, 0.5f);
+  EXPECT_EQ(played(L::kLandingSound), 3);
+  EXPECT_EQ(Current_Level_Score, 2) << "60 is not far enough to score again";
   EXPECT_EQ(game->fallen, 0);
 }
 
