@@ -13,7 +13,7 @@ struct ScreenRow {
   const char* shot;  // the screenshot line the tour is played up to
 };
 
-inline constexpr std::array<ScreenRow, 9> kScreenRows{{
+inline constexpr std::array<ScreenRow, 11> kScreenRows{{
     {"home", "home", "home.png"},
     {"mini_game_list", "home", "minigame-list.png"},
     {"activity_picker", "home", "picker.png"},
@@ -23,6 +23,8 @@ inline constexpr std::array<ScreenRow, 9> kScreenRows{{
     {"doctor", "doctor", "doctor.png"},
     {"doctor_stethoscope", "doctor", "stethoscope.png"},
     {"dress_up", "dressup", "dressed.png"},
+    {"portrait", "portrait", "portrait-painted.png"},
+    {"finished_picture", "portrait", "finished.png"},
 }};
 
 }  // namespace bench

@@ -71,7 +71,7 @@ std::vector<ScreenRow> allScreens() {
   std::vector<ScreenRow> rows = menuScreens();
   for (int i = 0;; ++i) {
     const auto screen = static_cast<Screen>(i);
-    if (i > static_cast<int>(Screen::ShootTheJelly_Playarea)) break;
+    if (i > static_cast<int>(Screen::GameCompliteScreen)) break;
     if (!isScreenBuilt(screen)) continue;
     rows.push_back({screenName(screen),
                     [screen](test::Harness& h) { replaceWith(h, createScreenScene(screen)); }});
