@@ -118,6 +118,8 @@ struct KindRow {
   const char* otherKind;  // an asset pack file of another kind
   bool inWritableFolder = false;
   std::function<void(const std::string& path)> read = nullptr;
+  // How many screens ask for the file, each naming it once when it cannot be read.
+  int askers = 1;
 };
 
 const KindRow kKinds[] = {
@@ -140,7 +142,7 @@ const KindRow kKinds[] = {
        shapes.addShapesWithFile(path);
      }},
     {"capture", ScreenCapture::kFileName, "MultiLanguage.plist", true,
-     [](const std::string& path) { Sprite::create(path); }},
+     [](const std::string& path) { Sprite::create(path); }, 2},
 };
 
 struct DamageCase {
@@ -263,8 +265,9 @@ TEST_P(DamagedFiles, EveryScreenStartsAndTheReaderNamesTheFile) {
     if (line.find(fs::path(c.kind->file).filename().string()) != std::string::npos) ++naming;
   }
   EXPECT_GE(naming, 1) << "no error line names " << c.kind->file;
-  // The reader's line, and at most one of the code that asked for the file.
-  EXPECT_LE(naming, 2) << c.kind->file << " is named again and again";
+  // The reader's line, and at most one of each screen that asked for the file (the portrait
+  // and the finished picture both read the capture).
+  EXPECT_LE(naming, 1 + c.kind->askers) << c.kind->file << " is named again and again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFiles, ::testing::ValuesIn(allCases()),
