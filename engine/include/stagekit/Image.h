@@ -12,13 +12,18 @@ namespace stagekit {
 
 class Image : public Ref {
  public:
+  // The longest side a decoded picture may have (twice the pack's largest): a PNG whose header
+  // claims more is refused before anything is allocated for its pixels.
+  static constexpr int kMaxSide = 4096;
+
   // Decodes a picture file (any format SDL_image reads, found by content) into premultiplied
-  // RGBA; null with one error line naming the file when it is missing or undecodable (with
-  // `error` given, the reason goes there instead of the log).
-  static Image* createFromFile(const std::string& path, std::string* error = nullptr);
+  // RGBA; null with one error line naming the file when it is missing, undecodable or has a
+  // side longer than `maxSide` (with `error` given, the reason goes there instead of the log).
+  static Image* createFromFile(const std::string& path, std::string* error = nullptr,
+                               int maxSide = kMaxSide);
   // Decodes picture bytes in memory (same rules); `name` is used in the error text.
   static Image* createFromMemory(const void* data, std::size_t size, const std::string& name,
-                                 std::string* error = nullptr);
+                                 std::string* error = nullptr, int maxSide = kMaxSide);
   // Wraps pixels of width x height (RGBA, top row first, width*height*4 bytes).
   static Image* createWithPixels(int width, int height, std::vector<uint8_t> pixels,
                                  bool premultiplied);

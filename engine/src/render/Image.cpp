@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,26 @@ void report(std::string* error, const std::string& message) {
   }
 }
 
+// The size a PNG's header declares; false when the bytes do not start like a PNG.
+bool pngHeaderSize(const void* data, std::size_t size, uint32_t& width, uint32_t& height) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  if (size < 24 || !std::equal(kSignature, kSignature + 8, bytes)) return false;
+  auto be32 = [bytes](std::size_t at) {
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+           (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+  };
+  width = be32(16);
+  height = be32(20);
+  return true;
+}
+
+std::string tooLarge(const std::string& name, uint64_t width, uint64_t height, int maxSide) {
+  return "picture \"" + name + "\" is " + std::to_string(width) + " x " + std::to_string(height) +
+         ", larger than the largest picture of " + std::to_string(maxSide) + " x " +
+         std::to_string(maxSide);
+}
+
 }  // namespace
 
 bool Image::init(int width, int height, std::vector<uint8_t> pixels, bool premultiplied) {
@@ -75,11 +96,24 @@ Image* Image::createWithPixels(int width, int height, std::vector<uint8_t> pixel
 }
 
 Image* Image::createFromMemory(const void* data, std::size_t size, const std::string& name,
-                               std::string* error) {
+                               std::string* error, int maxSide) {
+  uint32_t declaredWidth = 0, declaredHeight = 0;
+  if (pngHeaderSize(data, size, declaredWidth, declaredHeight) &&
+      (declaredWidth > static_cast<uint32_t>(maxSide) ||
+       declaredHeight > static_cast<uint32_t>(maxSide))) {
+    report(error, tooLarge(name, declaredWidth, declaredHeight, maxSide));
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) {
     report(error, "cannot decode picture \"" + name + "\": " + IMG_GetError());
+    return nullptr;
+  }
+  if (decoded->w > maxSide || decoded->h > maxSide) {  // another format's picture
+    report(error, tooLarge(name, static_cast<uint64_t>(decoded->w),
+                           static_cast<uint64_t>(decoded->h), maxSide));
+    SDL_FreeSurface(decoded);
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -103,7 +137,7 @@ Image* Image::createFromMemory(const void* data, std::size_t size, const std::st
   return createWithPixels(w, h, std::move(pixels), true);
 }
 
-Image* Image::createFromFile(const std::string& path, std::string* error) {
+Image* Image::createFromFile(const std::string& path, std::string* error, int maxSide) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     report(error, "cannot open picture \"" + path + "\"");
@@ -114,7 +148,7 @@ Image* Image::createFromFile(const std::string& path, std::string* error) {
     report(error, "picture \"" + path + "\" is empty");
     return nullptr;
   }
-  return createFromMemory(bytes.data(), bytes.size(), path, error);
+  return createFromMemory(bytes.data(), bytes.size(), path, error, maxSide);
 }
 
 uint32_t Image::getPixel(int x, int y) const {

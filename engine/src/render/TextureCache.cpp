@@ -1,10 +1,30 @@
 #include "stagekit/TextureCache.h"
 
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
 #include "ResourcePath.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
 
 namespace stagekit {
+namespace {
+
+// The longest side a texture may have: the pictures' bound, and the GL limit when a context
+// is current (a longer picture would draw as nothing).
+int largestTextureSide() {
+  int side = Image::kMaxSide;
+  if (SDL_GL_GetCurrentContext()) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (limit > 0) side = std::min(side, static_cast<int>(limit));
+  }
+  return side;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(std::vector<std::string> searchFolders)
     : folders_(std::move(searchFolders)) {}
@@ -31,7 +51,7 @@ GLTexture* TextureCache::addImage(const std::string& nameOrPath) {
   std::string error;
   if (path.empty()) {
     SK_LOGE("TextureCache", "picture \"%s\" not found; showing a placeholder", nameOrPath.c_str());
-  } else if (RefPtr<Image> image = Image::createFromFile(path, &error)) {
+  } else if (RefPtr<Image> image = Image::createFromFile(path, &error, largestTextureSide())) {
     texture = GLTexture::createWithImage(nameOrPath, image.get(), path);
   } else {
     SK_LOGE("TextureCache", "%s; showing a placeholder for \"%s\"", error.c_str(),

@@ -144,6 +144,53 @@ TEST_F(RenderSceneTest, MissingOrBrokenPictureGivesPlaceholderAndOneErrorLine) {
   EXPECT_EQ(at(*shot, 270, 330), 0xFF00FFFFu);  // the magenta cell at the top-left is visible
 }
 
+// The CRC-32 of PNG chunks.
+uint32_t pngCrc(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
+// A picture whose header declares another size than its pixels, with a sound header checksum.
+void claimSize(const std::string& path, uint32_t width, uint32_t height) {
+  std::ifstream in(path, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto put32 = [&png](std::size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(value >> (24 - 8 * i));
+  };
+  put32(16, width);
+  put32(20, height);
+  put32(29, pngCrc(png.substr(12, 17)));  // over "IHDR" and its 13 bytes
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << png;
+}
+
+// Pictures too large for the size bound or for GL are refused before their pixels are made:
+// an error line naming the picture and its size, and the placeholder.
+TEST_F(RenderSceneTest, APictureTooLargeGivesThePlaceholderAndOneErrorLine) {
+  const std::string dir = services_->tempDir();
+  ASSERT_TRUE(Image::createWithPixels(16400, 1, std::vector<uint8_t>(16400 * 4, 255), true)
+                  ->saveToFile(dir + "wide.png"));
+  writePicture("claims.png", 2, 2, 0xFFFFFFFF);
+  claimSize(dir + "claims.png", 100000, 100000);
+  const std::pair<const char*, const char*> cases[] = {
+      {"wide.png", "is 16400 x 1, larger than"},
+      {"claims.png", "is 100000 x 100000, larger than"},
+  };
+  for (const auto& [name, size] : cases) {
+    SCOPED_TRACE(name);
+    log_.clear();
+    Sprite* sprite = Sprite::create(name);
+    ASSERT_TRUE(sprite && sprite->getTexture());
+    EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+    ASSERT_EQ(log_.errors().size(), 1u);
+    EXPECT_NE(log_.errors()[0].find(name), std::string::npos) << log_.errors()[0];
+    EXPECT_NE(log_.errors()[0].find(size), std::string::npos) << log_.errors()[0];
+  }
+}
+
 TEST_F(RenderSceneTest, CacheSharesTexturesAndLiveSpritesKeepTheirs) {
   Sprite* a = Sprite::create(writePicture("shared.png", 8, 8, 0xFFFFFFFF));
   Sprite* b = Sprite::create("shared.png");
