@@ -42,15 +42,43 @@ struct FontLibrary::Impl {
   FontMap map;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // (file, size) -> open font
   std::set<std::string> reported;                          // families already logged
+  std::map<std::string, std::string> broken;               // file -> why it cannot be opened
+  std::set<std::string> brokenReported;                    // broken files already logged
   bool ttfStarted = false;
 
   TTF_Font* open(const std::string& file, int size) {
     auto key = std::make_pair(file, size);
     auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
-    TTF_Font* font = fileExists(file) ? TTF_OpenFont(file.c_str(), size) : nullptr;
+    TTF_Font* font = nullptr;
+    if (!fileExists(file)) {
+      broken.emplace(file, "not found");
+    } else if (!(font = TTF_OpenFont(file.c_str(), size))) {
+      broken.emplace(file, TTF_GetError());
+    }
     fonts[key] = font;  // a failure is remembered too: it is not retried every frame
     return font;
+  }
+
+  // The fonts of `files` that open at `size`, in order. A file that cannot be opened (missing,
+  // empty, cut short, not a font) is logged once, naming the file that stands in for it.
+  std::vector<TTF_Font*> openAll(const std::vector<std::string>& files, int size) {
+    std::vector<TTF_Font*> opened;
+    std::vector<const std::string*> unreported;
+    for (const std::string& file : files) {
+      if (TTF_Font* font = open(file, size)) {
+        for (const std::string* bad : unreported) {
+          SK_LOGE("FontLibrary", "cannot open the font \"%s\" (%s): using \"%s\" instead",
+                  bad->c_str(), broken[*bad].c_str(), file.c_str());
+          brokenReported.insert(*bad);
+        }
+        unreported.clear();
+        opened.push_back(font);
+      } else if (!brokenReported.count(file)) {
+        unreported.push_back(&file);
+      }
+    }
+    return opened;
   }
 };
 
@@ -115,20 +143,15 @@ std::vector<std::string> FontLibrary::filesForFamily(const std::string& family) 
 
 int FontLibrary::lineHeight(const std::string& family, float size) {
   int points = std::max(1, static_cast<int>(std::lround(size)));
-  for (const std::string& file : filesForFamily(family)) {
-    if (TTF_Font* font = impl_->open(file, points)) return TTF_FontLineSkip(font);
-  }
-  return 0;
+  std::vector<TTF_Font*> fonts = impl_->openAll(filesForFamily(family), points);
+  return fonts.empty() ? 0 : TTF_FontLineSkip(fonts.front());
 }
 
 bool FontLibrary::rasterize(std::string_view text, const std::string& family, float size,
                             RasterizedText& out) {
   out = RasterizedText();
   int points = std::max(1, static_cast<int>(std::lround(size)));
-  std::vector<TTF_Font*> fonts;
-  for (const std::string& file : filesForFamily(family)) {
-    if (TTF_Font* font = impl_->open(file, points)) fonts.push_back(font);
-  }
+  std::vector<TTF_Font*> fonts = impl_->openAll(filesForFamily(family), points);
   if (fonts.empty()) {
     if (impl_->reported.insert(family).second) {
       SK_LOGE("FontLibrary", "no font of family \"%s\" can be opened", family.c_str());

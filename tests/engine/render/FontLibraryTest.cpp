@@ -141,5 +141,43 @@ TEST_F(FontLibraryTest, DamagedTableIsNamedInAnErrorLine) {
   }
 }
 
+// A font file that cannot be opened gets one error line naming it and the font that stands
+// in, however often its family is drawn.
+TEST_F(FontLibraryTest, ADamagedFontFileIsNamedOnceWithItsStandIn) {
+  std::ifstream real("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 1000u);
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing.ttf", ""},
+      {"empty.ttf", " "},
+      {"cut.ttf", bytes.substr(0, 200)},
+      {"garbage.ttf", std::string(5000, 'x')},
+  };
+  std::ofstream table(folder_ / "broken-fonts.txt");
+  for (const auto& [name, content] : cases) {
+    if (!content.empty()) {
+      std::ofstream(folder_ / name, std::ios::binary) << (content == " " ? "" : content);
+    }
+    table << name << '|' << (folder_ / name).string()
+          << "|/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n";
+  }
+  table.close();
+  test::LogRecorder log;
+  FontLibrary fonts((folder_ / "broken-fonts.txt").string());
+  for (const auto& [name, content] : cases) {
+    SCOPED_TRACE(name);
+    log.clear();
+    RasterizedText raster;
+    EXPECT_TRUE(fonts.rasterize("Hello", name, 24, raster));
+    EXPECT_GT(inkedPixels(raster), 20);
+    EXPECT_GT(fonts.lineHeight(name, 30), 0);
+    EXPECT_TRUE(fonts.rasterize("Again", name, 24, raster));
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("DejaVuSans.ttf"), std::string::npos) << errors[0];
+  }
+}
+
 }  // namespace
 }  // namespace stagekit
