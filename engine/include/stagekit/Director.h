@@ -19,7 +19,8 @@
 // released. A pushed-over scene exits without clean-up and is held: its timers, actions and
 // listeners stand still until a pop brings it back, and what the game paused itself stays
 // paused. Popping the last scene ends the run (isEnded()). Several requests in one frame apply
-// in order.
+// in order. A replace or push of the scene already about to come (the one that runs once the
+// requests so far apply) does nothing at all: neither the hook nor a second exit and clean-up.
 //
 // Window. Before setDesignResolutionSize the window size is the surface's size in pixels
 // (setFrameSize, from the host); after it (exact fit) every screen reads the design size.
@@ -185,6 +186,8 @@ class Director {
   };
   void runEngineThreadWork();
   void applyPendingSwitches();
+  // The scene that runs once the pending switches apply (null when none would).
+  Scene* upcomingScene() const;
   void applySwitch(PendingSwitch& change);
   void dispatchInput();
   void enterScene(Scene* scene);

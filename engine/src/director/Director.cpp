@@ -124,6 +124,7 @@ void Director::replaceScene(Scene* scene) {
     runWithScene(scene);
     return;
   }
+  if (scene == upcomingScene()) return;
   if (switchHook_) switchHook_(SceneSwitch::REPLACE, getRunningScene(), scene);
   pending_.push_back({PendingSwitch::REPLACE, RefPtr<Scene>(scene)});
 }
@@ -133,6 +134,7 @@ void Director::pushScene(Scene* scene) {
     SK_LOGE("Director", "pushScene: the scene is null");
     return;
   }
+  if (scene == upcomingScene()) return;
   if (switchHook_) switchHook_(SceneSwitch::PUSH, getRunningScene(), scene);
   pending_.push_back({PendingSwitch::PUSH, RefPtr<Scene>(scene)});
 }
@@ -142,6 +144,33 @@ void Director::popScene() {
   Scene* below = stack_.size() > 1 ? stack_[stack_.size() - 2].get() : nullptr;
   if (switchHook_) switchHook_(SceneSwitch::POP, getRunningScene(), below);
   pending_.push_back({PendingSwitch::POP, nullptr});
+}
+
+Scene* Director::upcomingScene() const {
+  std::vector<Scene*> stack;
+  stack.reserve(stack_.size() + pending_.size());
+  for (const RefPtr<Scene>& scene : stack_) stack.push_back(scene.get());
+  for (const PendingSwitch& change : pending_) {
+    switch (change.kind) {
+      case PendingSwitch::REPLACE:
+        if (stack.empty()) {
+          stack.push_back(change.scene.get());
+        } else {
+          stack.back() = change.scene.get();
+        }
+        break;
+      case PendingSwitch::PUSH:
+        stack.push_back(change.scene.get());
+        break;
+      case PendingSwitch::POP:
+        if (!stack.empty()) stack.pop_back();
+        break;
+      case PendingSwitch::END:
+        stack.clear();
+        break;
+    }
+  }
+  return stack.empty() ? nullptr : stack.back();
 }
 
 void Director::end() {

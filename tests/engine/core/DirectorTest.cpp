@@ -121,6 +121,62 @@ TEST(Director, PoppingTheLastSceneEndsTheRunAndTheHookSeesEverySwitch) {
   EXPECT_EQ(h.runningScene(), nullptr);
 }
 
+// A switch to the scene already about to come does nothing: the scene keeps its timers and
+// actions, and the hook hears of it once.
+TEST(Director, ASwitchToTheSceneAboutToComeDoesNothing) {
+  struct Case {
+    const char* name;
+    void (*request)(Director& director, Scene* next);
+    int hookCalls;
+    std::size_t depth;
+  };
+  const Case cases[] = {
+      {"replace twice in one frame",
+       [](Director& d, Scene* next) {
+         d.replaceScene(next);
+         d.replaceScene(next);
+       },
+       1, 1},
+      {"push twice in one frame",
+       [](Director& d, Scene* next) {
+         d.pushScene(next);
+         d.pushScene(next);
+       },
+       1, 2},
+      {"push then replace with it",
+       [](Director& d, Scene* next) {
+         d.pushScene(next);
+         d.replaceScene(next);
+       },
+       1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    int hookCalls = 0;
+    h.director().setSceneSwitchHook([&hookCalls](SceneSwitch, Scene*, Scene*) { ++hookCalls; });
+    h.runScene(Probe::create());
+    Probe* probe = Probe::create();
+    Scene* next = sceneWith(probe);
+    probe->schedule(SK_SCHEDULE_SELECTOR(Probe::tick), 0.1f);
+    c.request(h.director(), next);
+    h.advanceSeconds(0.5f);
+    EXPECT_EQ(h.runningScene(), next);
+    EXPECT_TRUE(probe->isRunning());
+    EXPECT_FALSE(probe->ticks.empty()) << "its timer was cleaned up";
+    EXPECT_EQ(hookCalls, c.hookCalls);
+    EXPECT_EQ(h.director().getSceneStackDepth(), c.depth);
+  }
+  // The running scene itself, with nothing pending.
+  Harness h;
+  Probe* probe = Probe::create();
+  Scene* running = h.runScene(probe);
+  probe->schedule(SK_SCHEDULE_SELECTOR(Probe::tick), 0.1f);
+  h.director().replaceScene(running);
+  h.advanceSeconds(0.5f);
+  EXPECT_FALSE(probe->ticks.empty()) << "its timer was cleaned up";
+}
+
 TEST(Director, PausedEngineCountsNoTime) {
   Harness h;
   Probe* probe = Probe::create();
