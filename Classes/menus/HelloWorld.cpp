@@ -187,6 +187,10 @@ void HelloWorld::stopNotes() {
 }
 
 void HelloWorld::toggleSound() {
+  // A new shake first stops the running one and puts the button back at its place: shakes
+  // started from wherever the last one left it walked the button off its own tap box.
+  soundButton->stopAllActions();
+  soundButton->setPosition(f_.point(L::kSoundButtonPosition.x, L::kSoundButtonPosition.y));
   QORActionEffects::QOREntryAction(soundButton, L::kSoundShakeSeconds, 0.0f, Shake);
   AudioEngine* audio = AudioEngine::getInstance();
   if (music == 1) {

@@ -337,6 +337,22 @@ TEST_F(HomeScreenTest, SoundSwitch) {
   }
 }
 
+// Fast taps on the sound button: each new shake starts from the button's place, so every tap
+// lands on it and the button comes to rest where it began.
+TEST_F(HomeScreenTest, FastTapsOnTheSoundButtonLeaveItAtItsPlace) {
+  music = 1;
+  HelloWorld* home = start();
+  const Vec2 rest = home->soundButton->getPosition();
+  for (int i = 0; i < 20; ++i) {
+    tap(L::kSoundButtonPosition);
+    frames(4);
+  }
+  EXPECT_EQ(music, 1) << "every one of the 20 taps switched the sound";
+  seconds(1);
+  EXPECT_NEAR(home->soundButton->getPosition().x, rest.x, 0.01f);
+  EXPECT_NEAR(home->soundButton->getPosition().y, rest.y, 0.01f);
+}
+
 // The title follows the settled language id; id 10 is English and German alike.
 TEST_F(HomeScreenTest, TitleByLanguage) {
   const std::pair<int, const char*> cases[] = {
