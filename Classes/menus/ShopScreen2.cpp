@@ -57,12 +57,11 @@ bool ShopScreen2::init() {
       &playMenu);
   playButton->setScale(f.sx, f.sy);
 
+  const Size play = playButton->getContentSize();
+  const std::string caption = QorMultiLanguageString(L::kCaptionKey);
   const float captionSize =
       LanguageID == L::kSmallCaptionLanguage ? L::kSmallCaptionSize : L::kCaptionSize;
-  const Size play = playButton->getContentSize();
-  playLabel =
-      Label::createWithSystemFont(QorMultiLanguageString(L::kCaptionKey), L::kFont, captionSize,
-                                  Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+  playLabel = fittedCaption(caption, captionSize, play.width - 2 * L::kCaptionMargin);
   playLabel->setPosition(play.width / 2, play.height / 2 + L::kPlayLabelLift);
   playButton->addChild(playLabel);
 
@@ -77,6 +76,16 @@ bool ShopScreen2::init() {
       this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
   scheduleOnce(SK_SCHEDULE_SELECTOR(ShopScreen2::EnableKeyBack), L::kBackKeyDelay);
   return true;
+}
+
+Label* ShopScreen2::fittedCaption(const std::string& text, float size, float width) {
+  Label* label = nullptr;
+  for (;; size -= 1) {
+    label = Label::createWithSystemFont(text, L::kFont, size, Size::ZERO, TextHAlignment::CENTER,
+                                        TextVAlignment::TOP);
+    if (label->getContentSize().width <= width || size <= L::kSmallestCaptionSize) break;
+  }
+  return label;
 }
 
 void ShopScreen2::onKeyReleased(EventKeyboard::KeyCode, Event*) {}

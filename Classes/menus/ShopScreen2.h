@@ -3,6 +3,8 @@
 // coin-earning mode, and a close button. It buys nothing itself.
 #pragma once
 
+#include <string>
+
 #include "stagekit/Event.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Ref.h"
@@ -49,5 +51,8 @@ class ShopScreen2 : public stagekit::Layer {
   stagekit::EventListenerKeyboard* popupKeyListener = nullptr;
 
  private:
+  // A caption label at `size` points, or smaller until it is no wider than `width`.
+  static stagekit::Label* fittedCaption(const std::string& text, float size, float width);
+
   float coinLapSeconds_ = 1;
 };

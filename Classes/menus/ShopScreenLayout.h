@@ -86,6 +86,10 @@ inline constexpr float kCaptionSize = 40;
 // Japanese (id 26) gets the smaller caption.
 inline constexpr int kSmallCaptionLanguage = 26;
 inline constexpr float kSmallCaptionSize = 32;
+// A caption wider than the play button less this margin on each side shrinks a point at a
+// time until it fits, down to the smallest size.
+inline constexpr float kCaptionMargin = 12;
+inline constexpr float kSmallestCaptionSize = 12;
 inline constexpr float kBalanceSize = 40;
 inline constexpr const char* kClosePicture = "shop2_Close_button.png";
 inline constexpr Vec2 kClosePosition{661, 748};

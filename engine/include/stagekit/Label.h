@@ -39,6 +39,8 @@ class Label : public Node {
   // Sets the text; the same text again costs nothing.
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
+  // A TrueType label's size in points (0 for a bitmap-font label).
+  float getSystemFontSize() const { return fontSize_; }
 
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }

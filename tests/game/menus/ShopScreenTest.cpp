@@ -4,6 +4,8 @@
 
 #include "MenuFixture.h"
 #include "core/Globals.h"
+#include "core/LanguageTable.h"
+#include "core/QorMultiLanguageString.h"
 #include "core/PersistentKeys.h"
 #include "game/core/StoreSnapshots.h"
 #include "menus/CoinWallet.h"
@@ -253,6 +255,38 @@ TEST_F(ShopScreenTest, PopupPlayOpensAListInCoinEarningMode) {
   EXPECT_EQ(lists.front()->getTag(), Node::INVALID_TAG);
   EXPECT_TRUE(isComeFromToolsShopScreen);
   EXPECT_EQ(isShowMoreButton, 3) << "the popup leaves it alone";
+}
+
+// The play caption in every language: its own size where it fits on the 360-pixel button
+// with its margins, otherwise smaller until it fits; English keeps 40, Japanese 32.
+TEST_F(ShopScreenTest, PlayCaptionFitsItsButtonInEveryLanguage) {
+  textures.setSize(P::kPlayPicture, Size(360, 90));
+  towerPositions = loadLocalisationTable(kLocalisationTableFile);
+  const float room = 360 - 2 * P::kCaptionMargin;
+  for (int id = 0; id < kLanguageCount; ++id) {
+    SCOPED_TRACE(testing::Message() << "language " << id << " (" << kLanguageCodes[id] << ")");
+    PersistentKeys::IsLocalAppLanguage.write(true);
+    PersistentKeys::MyMultiLanguageID.write(id);
+    LanguageID = id;
+    RefPtr<ShopScreen2> popup(ShopScreen2::create());
+    ASSERT_NE(popup, nullptr);
+    const Label* caption = popup->playLabel;
+    const float size = caption->getSystemFontSize();
+    EXPECT_LE(caption->getContentSize().width, room) << caption->getString();
+    EXPECT_LE(size, id == 26 ? 32.0f : 40.0f);
+    if (size < (id == 26 ? 32.0f : 40.0f)) {
+      // One point larger would not have fitted.
+      RefPtr<Label> larger(Label::createWithSystemFont(caption->getString(), P::kFont, size + 1));
+      EXPECT_GT(larger->getContentSize().width, room);
+    }
+    if (id == 10) {
+      EXPECT_EQ(size, 40.0f);
+    } else if (id == 26) {
+      EXPECT_EQ(size, 32.0f);
+    } else if (id == 41) {
+      EXPECT_LT(size, 40.0f) << "the Russian caption is wider than the button";
+    }
+  }
 }
 
 TEST_F(ShopScreenTest, BalanceLabelsFollowCoinsEarnedWhileOpen) {
