@@ -64,16 +64,15 @@ void MiniGame_LevelScreen::Menu(Ref* sender) {
   }
 }
 
-// A game that cannot be made (not built yet, or failing) is neither marked opened nor pushed.
+// The game is marked opened and the click plays before its scene is built; a game whose scene
+// cannot be made (not built yet, or failing) is only not pushed.
 void MiniGame_LevelScreen::openGame(int miniGameId) {
   Screen screen;
   if (!miniGameScreen(miniGameId, screen)) return;
-  Scene* game = createScreenScene(screen);
-  if (!game) return;
   const IntKey& counter = PersistentKeys::RemainingMiniGameToPlay(miniGameId);
-  if (counter.read() == 0) counter.write(1);
+  if (counter.read() == 0) counter.writeWithoutFlush(1);
   AudioEngine::getInstance()->playEffect(L::kButtonSound);
-  Director::getInstance()->pushScene(game);
+  if (Scene* game = createScreenScene(screen)) Director::getInstance()->pushScene(game);
 }
 
 void MiniGame_LevelScreen::close() {

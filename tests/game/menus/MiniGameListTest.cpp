@@ -85,8 +85,8 @@ TEST_F(MiniGameListTest, CloseItemByOpener) {
   }
 }
 
-// A game item of a built game marks it opened and pushes its scene over the host; one of a
-// game not built yet logs so, marks nothing and pushes nothing.
+// A game item marks the game opened and clicks before anything else happens; a built game's
+// scene is then pushed over the host, while one not built yet logs so and pushes nothing.
 TEST_F(MiniGameListTest, GameItemsOpenBuiltGamesAndLogTheOthers) {
   const char* names[] = {"FallDown",        "JumpingPig_Playarea", "Bicycle_Playarea",
                          "Bubblel_Shooter", "SumOn_Playarea",      "ShootTheJelly_Playarea"};
@@ -95,16 +95,19 @@ TEST_F(MiniGameListTest, GameItemsOpenBuiltGamesAndLogTheOthers) {
     SCOPED_TRACE(names[n - 1]);
     Screen screen;
     ASSERT_TRUE(miniGameScreen(n, screen));
+    services.audio().clearCalls();
     tap(buttonAt(L::kFirstGameTag + n - 1));
     frames(1);
+    EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(n).read(), 1);
+    ASSERT_FALSE(services.audio().calls().empty());
+    EXPECT_EQ(services.audio().calls().front().name, L::kButtonSound) << "the click comes first";
     if (isScreenBuilt(screen)) {
-      EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(n).read(), 1);
       EXPECT_EQ(director->getSceneStackDepth(), 2u);
       director->popScene();
       frames(1);
     } else {
       EXPECT_EQ(logged(std::string(names[n - 1]) + " is not built yet"), 1u);
-      EXPECT_EQ(PersistentKeys::RemainingMiniGameToPlay(n).read(), 0);
+      EXPECT_EQ(services.audio().playCount(L::kButtonSound), 1);
     }
     EXPECT_EQ(director->getSceneStackDepth(), 1u);
   }
