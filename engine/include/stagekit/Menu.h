@@ -71,6 +71,8 @@ class MenuItemSprite : public MenuItem {
   void selected() override;
   void unselected() override;
   void setEnabled(bool enabled) override;
+  // The item's opacity is its pictures' opacity.
+  void setOpacity(uint8_t opacity) override;
 
  public:
   MenuItemSprite() = default;

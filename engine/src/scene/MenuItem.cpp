@@ -58,6 +58,7 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
   if (image) {
     image->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     image->setPosition(Vec2::ZERO);
+    image->setOpacity(getOpacity());
     addChild(image);
   }
   updateImagesVisibility();
@@ -66,6 +67,13 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
 void MenuItemSprite::setNormalImage(Node* image) {
   replaceImage(normal_, image);
   setContentSize(image ? image->getContentSize() : Size::ZERO);
+}
+
+void MenuItemSprite::setOpacity(uint8_t opacity) {
+  MenuItem::setOpacity(opacity);
+  for (Node* image : {normal_, selected_, disabled_}) {
+    if (image) image->setOpacity(opacity);
+  }
 }
 
 void MenuItemSprite::setSelectedImage(Node* image) {

@@ -149,3 +149,16 @@ TEST_F(MenuTest, AlignsItemsInARowAroundItsOrigin) {
 }
 
 }  // namespace
+
+namespace {
+// An item's opacity is that of the pictures it shows, also of a picture swapped in later.
+TEST_F(MenuTest, AnItemsOpacityIsItsPicturesOpacity) {
+  item->setOpacity(100);
+  EXPECT_EQ(item->getNormalImage()->getOpacity(), 100);
+  EXPECT_EQ(item->getSelectedImage()->getOpacity(), 100);
+  item->setNormalSpriteFrame("btn_off.png");
+  EXPECT_EQ(item->getNormalImage()->getOpacity(), 100);
+  item->setOpacity(255);
+  EXPECT_EQ(item->getNormalImage()->getOpacity(), 255);
+}
+}  // namespace
