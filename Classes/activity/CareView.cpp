@@ -136,10 +136,6 @@ void CareView::showPartical() {
   strip.showPartical(toolState, monkey, [this] { enableTool(); });
 }
 
-void CareView::startFaceSound() {
-  AudioEngine::getInstance()->stopEffect(toolSoundId);
-  toolSoundStarted = 0;
-}
 
 void CareView::autoComplited() {
   SK_LOGI(kTag, "auto-complete of tool %d", toolState);

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "activity/ActivityFrame.h"
 #include "activity/CareToolId.h"
@@ -74,8 +76,15 @@ class CareView : public stagekit::Layer {
   // The auto-complete button's callback.
   void autoComplited();
 
-  // The food panel's construction.
+  // The food panel's construction, the headphones' end and the reset after a bite.
   void fruitIntigration();
+  void hadPhoneStop();
+  void resateFruit();
+  // The wash reset: bubbles, drops, lather and the rinse offer withdrawn.
+  void remveBubalsSpong();
+
+  // The drag-sound rule: the tool's sound in slices of `delay` while the tool keeps working.
+  void dragSound(const char* sound, float delay);
 
   // --- Pieces carried as members ----------------------------------------------------------
   GardenBackdrop backdrop{this};
@@ -205,6 +214,68 @@ class CareView : public stagekit::Layer {
   void makeMarkers(stagekit::Sprite* const* targets, stagekit::Sprite** markers, int count,
                    float lift);
   void showMarkers(stagekit::Sprite* const* markers, int count);
+  // Picks (CareTouches.cpp); a false return means a coin lock ended the touch.
+  void pickRinse();
+  void pickVacuum();
+  bool pickFromSlot(int slot);
+  // The coin lock of a tool sold in the shop: opens the shop when it is not owned.
+  bool locked(int shopToolNumber);
+  // Stops the hair-dryer loop and the shower loop that the back key played again.
+  void stopLoops();
+  // The panels (CarePanels.cpp): picks, the panel taps of the touch began (false: a coin
+  // lock ended the touch), the food drag of the touch moved.
+  void pickNailPaint();
+  void pickHeadphones();
+  void openFoodPanel();
+  bool panelTouchesBegan();
+  void dragFood();
+  void slidePanel(stagekit::Node* panel, bool in);
+  // The touch-ended put-backs.
+  void putBackTools();
+  void putBack(int icon, std::initializer_list<stagekit::Node*> parked);
+  // The working steps of the touch moved (CareWashing.cpp, CareGrooming.cpp).
+  void workTool();
+  void rinseStep();
+  void rinseLather();
+  void finishRinse();
+  void vacuumStep();
+  void finishVacuum();
+  void dustStep();
+  void dissolveDust(stagekit::Sprite* stain);
+  void finishDust();
+  void brushStep();
+  void finishBrush();
+  void shampooStep();
+  void finishShampoo();
+  void spongeStep();
+  void finishSponge();
+  void towelStep();
+  void dryDrop(stagekit::Sprite* drop);
+  void dryerStep();
+  void combStep();
+  void combTuft(stagekit::Sprite* tuft);
+  void cutterStep();
+  void cutNail(int nail);
+  void fileNails();
+  void finishCutter();
+  void pluckerStep();
+  void pullThorn(stagekit::Sprite* thorn);
+  bool trayMeets(const stagekit::Node* area) const;
+  void dropThorn();
+  void finishGrooming(int icon, stagekit::Node* tool, stagekit::Node* area);
+  // The wash state's pieces: the rinse offered beside the monkey or withdrawn, the lather.
+  void offerRinse();
+  void withdrawRinseOffer();
+  void setLather(int opacity);
+  // A node at the finger plus a design offset.
+  void placeAt(stagekit::Node* node, stagekit::Vec2 offset);
+  // A target's world point and the hit kinds of the tools.
+  static stagekit::Vec2 worldPoint(const stagekit::Node* target);
+  static bool holds(const stagekit::Node* area, const stagekit::Node* target);
+  bool meetsSquare(const stagekit::Node* area, const stagekit::Node* target) const;
+  static bool meetsBox(const stagekit::Node* area, const stagekit::Node* target);
+  // Finishes of the strip: hidden 0.2 s later.
+  void hideStripSoon();
   // The nodes the share capture hides.
   std::vector<stagekit::Node*> captureHideList() const;
 

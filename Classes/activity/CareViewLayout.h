@@ -269,6 +269,195 @@ inline constexpr int kFoodItemZ = 100;
 inline constexpr const char* kFoodClose = "Food_Close_Button.png";
 inline constexpr Vec2 kFoodCloseAt{139, 839};
 
+// --- Nail paint, headphones, feeding ---------------------------------------------------------
+inline constexpr float kPanelSlideSeconds = 0.3f;
+inline constexpr float kCloseUpOpenSeconds = 0.5f;
+
+inline constexpr std::array<const char*, 3> kTracks{"Ipod_Music_1.mp3", "Ipod_Music_3.mp3",
+                                                    "Ipod_Music_4.mp3"};
+inline constexpr float kSwayDegrees = 3;
+inline constexpr float kSwayHalfSeconds = 0.5f;
+inline constexpr int kFlyingNotesZ = 88;
+struct NoteFlight {
+  Vec2 top;
+  float riseSeconds;
+  float returnSeconds;
+};
+inline constexpr std::array<NoteFlight, 3> kNoteFlights{
+    {{{460, 1024}, 1.0f, 0.004f}, {{450, 1024}, 1.5f, 0.004f}, {{440, 1024}, 2.0f, 0.001f}}};
+inline constexpr float kHeadphoneSeconds = 5.0f;
+
+struct Food {
+  std::array<const char*, 5> frames;  // the bite's frames; null ends them
+  const char* pickSound;              // after stopping all effects; null: none
+  Vec2 bitePlace;
+  bool turns;  // the rotation is set at the bite
+  float biteRotation;
+  bool rises;  // rises 20 and 40 design units during the bite
+  float restRotation;
+};
+inline constexpr std::array<Food, 6> kFoods{{
+    {{"apple_1.png", "apple_2.png", "apple_3.png", nullptr, nullptr},
+     "Apple_appearing_on pop up.mp3",
+     {404, 610},
+     true,
+     90,
+     false,
+     0},
+    {{"banana_1.png", "banana_2.png", "banana_3.png", nullptr, nullptr},
+     nullptr,
+     {368, 528},
+     false,
+     0,
+     true,
+     0},
+    {{"Carrot_1.png", "Carrot_2.png", "Carrot_3.png", nullptr, nullptr},
+     "Carrot_eating.mp3",
+     {331, 518},
+     false,
+     0,
+     true,
+     0},
+    {{"Cucumber_1.png", "Cucumber_2.png", "Cucumber_3.png", nullptr, nullptr},
+     "Cucumber_Eating.mp3",
+     {361, 538},
+     false,
+     0,
+     true,
+     0},
+    {{"Mango_1.png", "Mango_2.png", "Mango_3.png", nullptr, nullptr},
+     "Mangoe_eating.mp3",
+     {404, 610},
+     true,
+     -50,
+     false,
+     0},
+    {{"Milk_1.png", "Milk_2.png", "Milk_3.png", "Milk_4.png", "Milk_5.png"},
+     nullptr,
+     {360, 530},
+     false,
+     0,
+     false,
+     30},
+}};
+inline constexpr int kMilk = 6;
+inline constexpr float kBiteFrameSeconds = 0.3f;
+inline constexpr float kRiseStep = 20;
+inline constexpr float kRiseWaitSeconds = 0.2f;
+inline constexpr float kRiseMoveSeconds = 0.1f;
+inline constexpr float kBiteBarSeconds = 1.0f;
+inline constexpr float kFoodResetDelay = 1.1f;
+inline constexpr const char* kBiteSound = "bottle_ suck.mp3";
+inline constexpr const char* kOpenMouth = "char1_lips_14.png";
+inline constexpr const char* kRestMouth = "char1_lips_17.png";
+inline constexpr const char* kFoodPanelSound = "When_Food_popup_Appears.mp3";
+
+// --- Working steps ---------------------------------------------------------------------------
+// A target counts when a hit area meets the square of this side around its centre.
+inline constexpr float kSquareSide = 100;
+// A finished phase hides its strip this long after.
+inline constexpr float kStripHideDelay = 0.2f;
+
+namespace Washing {
+inline constexpr const char* kShowerSound = "Shower.mp3";
+inline constexpr float kShowerSoundSeconds = 7.86f;
+inline constexpr float kRinseFollowMinX = 300;
+inline constexpr Vec2 kShowerParticleOffset{-104, 133};
+inline constexpr Vec2 kShowerDummyOffset{-153, -53};
+inline constexpr int kLatherStep = 5;
+inline constexpr int kRinseLatherStep = 2;
+inline constexpr int kRinseBubbleStep = 5;
+inline constexpr float kBubbleRinseSeconds = 3.0f;
+inline constexpr float kDropFadeInSeconds = 1.0f;
+inline constexpr Vec2 kRinseHintAt{600, 600};
+inline constexpr Vec2 kRinseOfferAt{614, 733};
+
+inline constexpr const char* kVacuumSound = "Vaccume_Applying.mp3";
+inline constexpr float kVacuumSoundSeconds = 1.3f;
+inline constexpr Vec2 kVacuumOffset{100, 0};
+inline constexpr Vec2 kVacuumDummyOffset{154, -35};
+inline constexpr const char* kVacuumWorking = "vacuum_2.png";
+inline constexpr int kMudStep = 8;
+
+inline constexpr int kDustStep = 17;
+inline constexpr const char* kDustFrameFormat = "Dust_%d.png";
+inline constexpr std::array<int, 8> kDustFrames{1, 3, 5, 7, 9, 11, 13, 15};
+inline constexpr float kDustFrameSeconds = 0.1f;
+inline constexpr float kDustShrinkSeconds = 0.1f;
+
+inline constexpr const char* kBrushSound = "Brushing.mp3";
+inline constexpr float kBrushSoundSeconds = 2.2f;
+inline constexpr Vec2 kBrushOffset{-100, 0};
+inline constexpr Vec2 kBrushDummyOffset{-230, -33};
+inline constexpr Vec2 kBrushParticleOffset{-250, -50};
+inline constexpr float kFoamFadeInSeconds = 1.0f;
+inline constexpr int kTeethStep = 8;
+// The teeth of the open close-up, in design units.
+inline constexpr stagekit::Rect kTeethArea{149, 374, 429, 340};
+inline constexpr const char* kWhiteTeeth = "teeth_White.png";
+inline constexpr float kCloseUpShutSeconds = 1.0f;
+inline constexpr float kBrushCelebrationDelay = 1.0f;
+
+inline constexpr const char* kShampooSound = "Shampoo.mp3";
+inline constexpr float kShampooSoundSeconds = 0.37f;
+inline constexpr Vec2 kBottleOffset{100, 0};
+inline constexpr Vec2 kBottleDummyOffset{163, -15};
+inline constexpr Vec2 kDropOffset{164, -25};
+inline constexpr float kDropGrowSeconds = 2.0f;
+inline constexpr int kShampooStep = 2;
+
+inline constexpr const char* kSpongeSound = "Soap_Applying .mp3";
+inline constexpr float kSpongeSoundSeconds = 1.56f;
+inline constexpr int kSpongeStep = 5;
+}  // namespace Washing
+
+namespace Grooming {
+inline constexpr const char* kTowelSound = "Towel_Rub .mp3";
+inline constexpr float kTowelSoundSeconds = 0.31f;
+inline constexpr int kTowelStep = 5;
+
+inline constexpr Vec2 kBlowOffset{-200, -95};
+inline constexpr float kWiggleSeconds = 0.1f;
+inline constexpr float kWiggleDegrees = 5;
+inline constexpr int kDryerStep = 1;
+
+inline constexpr const char* kCombSound = "comb_working.mp3";
+inline constexpr float kCombSoundSeconds = 0.39f;
+inline constexpr Vec2 kCombDummyOffset{-78, 100};
+inline constexpr float kTuftShrinkSeconds = 1.0f;
+inline constexpr int kCombStep = 25;
+
+inline constexpr Vec2 kCutterDummyOffset{0, 117};
+inline constexpr const char* kCutSound = "nail cutter_Applying.mp3";
+inline constexpr const char* kPerfectNailFormat = "Perfect_Nail%d.png";
+inline constexpr std::array<const char*, 2> kCutterFrames{"Nail_Cutter2.png", "Nail_Cutter1.png"};
+inline constexpr float kCutterFrameSeconds = 0.2f;
+inline constexpr float kClippingFlight = 100;
+inline constexpr float kClippingFall = 2000;
+inline constexpr float kClippingStepSeconds = 0.5f;
+inline constexpr int kNailStep = 15;
+inline constexpr int kFileFrom = 74;
+inline constexpr const char* kFilePicture = "Nail_Cutter_Shine.png";
+inline constexpr const char* kFileSound = "Nail file_Applying.mp3";
+inline constexpr float kFileSoundSeconds = 0.78f;
+inline constexpr int kShineStep = 10;
+inline constexpr int kFileStep = 1;
+inline constexpr float kCloseUpShutSeconds = 1.0f;
+
+inline constexpr Vec2 kPluckerOffset{-100, 0};
+inline constexpr Vec2 kPluckerDummyOffset{-150, -45};
+inline constexpr const char* kPullSound = "Twizzer_Applying.mp3";
+inline constexpr const char* kPluckerCarrying = "Plucker_2.png";
+inline constexpr float kTrayInSeconds = 0.5f;
+inline constexpr float kTrayOutSeconds = 1.0f;
+inline constexpr float kTrayThornSeconds = 1.0f;
+inline constexpr float kDropSquare = 100;
+inline constexpr int kThornStep = 20;
+}  // namespace Grooming
+
+// The shampoo's pick points hand 1 at the head.
+inline constexpr Vec2 kShampooHintAt{381, 909};
+
 inline constexpr const char* kLockPicture = "Lock.png";
 // The ShopToolNumbers of the brush and food locks.
 inline constexpr int kBrushLockTool = 4;
