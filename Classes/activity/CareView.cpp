@@ -84,6 +84,7 @@ void CareView::buildFrame() {
   for (int i = 8; i <= 11; ++i)
     frame.addLock(L::kFoodLockTool, toolLocks[static_cast<std::size_t>(i)]);
 
+  column.onScrollPastLast = [this] { openFoodPanel(); };
   frame.capture.captureHideList = [this] { return captureHideList(); };
   frame.hooks.beforeNext = [this] {
     isShowerIsOn = 0;
@@ -135,7 +136,6 @@ void CareView::enableTool() {
 void CareView::showPartical() {
   strip.showPartical(toolState, monkey, [this] { enableTool(); });
 }
-
 
 void CareView::autoComplited() {
   SK_LOGI(kTag, "auto-complete of tool %d", toolState);

@@ -76,8 +76,10 @@ class CareView : public stagekit::Layer {
   // The auto-complete button's callback.
   void autoComplited();
 
-  // The food panel's construction, the headphones' end and the reset after a bite.
+  // The food panel's construction, its opening past the column's last slot, the headphones'
+  // end and the reset after a bite.
   void fruitIntigration();
+  void openFoodPanel();
   void hadPhoneStop();
   void resateFruit();
   // The wash reset: bubbles, drops, lather and the rinse offer withdrawn.
@@ -226,7 +228,6 @@ class CareView : public stagekit::Layer {
   // lock ended the touch), the food drag of the touch moved.
   void pickNailPaint();
   void pickHeadphones();
-  void openFoodPanel();
   bool panelTouchesBegan();
   void dragFood();
   void slidePanel(stagekit::Node* panel, bool in);

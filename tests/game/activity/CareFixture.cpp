@@ -1,5 +1,7 @@
 #include "CareFixture.h"
 
+#include <algorithm>
+
 #include "activity/ActivityGlobals.h"
 #include "core/Globals.h"
 #include "menus/MenuGlobals.h"
@@ -44,6 +46,18 @@ void CareFixture::moveTo(Vec2 at) {
 
 void CareFixture::release(Vec2 at) {
   h.touchUp(at.x, at.y, 1);
+}
+
+bool CareFixture::playing(unsigned id) {
+  const std::vector<unsigned> ids = services.audio().playingIds();
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::string CareFixture::pictureOf(const Node* node) {
+  auto* sprite = dynamic_cast<const Sprite*>(node);
+  if (!sprite || !sprite->getTexture()) return "";
+  const std::string& name = sprite->getTexture()->getName();
+  return name.substr(name.find_last_of('/') + 1);
 }
 
 Vec2 CareFixture::worldCentre(const Node* node) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "../menus/MenuFixture.h"
 #include "activity/CareView.h"
@@ -31,6 +32,10 @@ class CareFixture : public menus_test::MenuFixture {
   static stagekit::Vec2 worldCentre(const stagekit::Node* node);
 
   int playCount(const char* sound) { return services.audio().playCount(sound); }
+  // The effect id still plays.
+  bool playing(unsigned id);
+  // The picture a sprite shows (its file name), "" for a node without one.
+  static std::string pictureOf(const stagekit::Node* node);
 
   stagekit::TextureCache pictures{{SK_RESOURCES_DIR}};
 };
