@@ -136,7 +136,3 @@ void CareView::enableTool() {
 void CareView::showPartical() {
   strip.showPartical(toolState, monkey, [this] { enableTool(); });
 }
-
-void CareView::autoComplited() {
-  SK_LOGI(kTag, "auto-complete of tool %d", toolState);
-}

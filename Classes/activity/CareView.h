@@ -15,6 +15,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "activity/ActivityFrame.h"
@@ -66,6 +67,13 @@ class CareView : public stagekit::Layer {
   void showDustIndication();
   void showThronIndication();
 
+  // A target's world point (its centre on the screen) and the three hit kinds of the tools:
+  // the area holds the point, meets the 100 x 100 square around it, or meets its box.
+  static stagekit::Vec2 worldPoint(const stagekit::Node* target);
+  static bool holds(const stagekit::Node* area, const stagekit::Node* target);
+  bool meetsSquare(const stagekit::Node* area, const stagekit::Node* target) const;
+  static bool meetsBox(const stagekit::Node* area, const stagekit::Node* target);
+
   // Frame operations on this screen's members.
   void desableTool();
   void enableTool();
@@ -73,8 +81,16 @@ class CareView : public stagekit::Layer {
   void updateCoin();
   // The drag sound's end: stops `toolSoundId` and clears `toolSoundStarted`.
   void startFaceSound();
-  // The auto-complete button's callback.
+  // The auto-complete button's callback: the task of the tool in use is walked to its end.
   void autoComplited();
+  // The walks, one tick each (CareAutoComplete.cpp).
+  void autoRemoveMud();
+  void autoRemoveDust();
+  void autoRemoveBrush();
+  void autoRemoveShampoo();
+  void autoRemoveSpong();
+  void autoRemoveTowel();
+  void autoRemoveShower();
 
   // The food panel's construction, its opening past the column's last slot, the headphones'
   // end and the reset after a bite.
@@ -224,6 +240,11 @@ class CareView : public stagekit::Layer {
   bool locked(int shopToolNumber);
   // Stops the hair-dryer loop and the shower loop that the back key played again.
   void stopLoops();
+  // A walk, its timer key on this screen, its end, and a tool's move onto a target.
+  using Walk = void (CareView::*)();
+  static std::string walkKey(Walk walk);
+  void endWalk(Walk walk);
+  void moveOnto(stagekit::Node* tool, stagekit::Vec2 point, float seconds);
   // The panels (CarePanels.cpp): picks, the panel taps of the touch began (false: a coin
   // lock ended the touch), the food drag of the touch moved.
   void pickNailPaint();
@@ -270,11 +291,6 @@ class CareView : public stagekit::Layer {
   void setLather(int opacity);
   // A node at the finger plus a design offset.
   void placeAt(stagekit::Node* node, stagekit::Vec2 offset);
-  // A target's world point and the hit kinds of the tools.
-  static stagekit::Vec2 worldPoint(const stagekit::Node* target);
-  static bool holds(const stagekit::Node* area, const stagekit::Node* target);
-  bool meetsSquare(const stagekit::Node* area, const stagekit::Node* target) const;
-  static bool meetsBox(const stagekit::Node* area, const stagekit::Node* target);
   // Finishes of the strip: hidden 0.2 s later.
   void hideStripSoon();
   // The nodes the share capture hides.

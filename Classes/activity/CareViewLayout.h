@@ -455,6 +455,30 @@ inline constexpr float kDropSquare = 100;
 inline constexpr int kThornStep = 20;
 }  // namespace Grooming
 
+namespace AutoComplete {
+inline constexpr float kMudPeriod = 0.2f;
+inline constexpr float kMudShrinkSeconds = 0.01f;
+inline constexpr float kDustPeriod = 0.4f;
+inline constexpr Vec2 kDustShowerOffset{100, 0};
+inline constexpr Vec2 kDustParticleOffset{-4, 133};
+inline constexpr float kBrushPeriod = 0.4f;
+inline constexpr Vec2 kBrushOffset{100, 0};
+inline constexpr float kShampooPeriod = 0.3f;
+inline constexpr Vec2 kBottleAt{295, 821};
+inline constexpr float kBottleBob = 25;
+inline constexpr float kBobSeconds = 0.1f;
+inline constexpr int kLatherSteps = 51;
+inline constexpr float kSpongePeriod = 0.3f;
+inline constexpr float kTowelPeriod = 0.3f;
+inline constexpr float kRinsePeriod = 0.3f;
+inline constexpr Vec2 kRinseAt{555, 728};
+inline constexpr Vec2 kRinseParticleAt{450, 861};
+inline constexpr float kRinseBob = 100;
+inline constexpr Vec2 kRinseOnBubble{153, 53};
+inline constexpr Vec2 kParticleOnBubble{53, 186};
+inline constexpr int kWalkActionTag = 5106;
+}  // namespace AutoComplete
+
 // The shampoo's pick points hand 1 at the head.
 inline constexpr Vec2 kShampooHintAt{381, 909};
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../menus/MenuFixture.h"
 #include "activity/CareView.h"
@@ -36,6 +37,38 @@ class CareFixture : public menus_test::MenuFixture {
   bool playing(unsigned id);
   // The picture a sprite shows (its file name), "" for a node without one.
   static std::string pictureOf(const stagekit::Node* node);
+
+  // --- Playing the tools as a player would (public, for tables of phases) ---------------
+ public:
+  // Scrolls the column until `slot` shows and returns its centre.
+  stagekit::Vec2 showSlot(int slot);
+  // A touch down on the slot, moves that bring the tool's hit area (held at `hitOffset` from
+  // the finger) onto each target in turn, and the touch up.
+  void work(int slot, stagekit::Vec2 hitOffset, const std::vector<stagekit::Node*>& targets);
+  // The same from a touch that begins away from the column (the tool is already picked).
+  void workPicked(stagekit::Vec2 hitOffset, const std::vector<stagekit::Node*>& targets);
+  // `count` moves that jiggle about a point.
+  void jiggle(stagekit::Vec2 at, int count);
+  // Each phase done by hand, from its pick to its finish.
+  void vacuumAll();
+  void dustAll();
+  void brushAll();
+  void shampooAll();
+  void spongeAll();
+  void rinseAll();
+  void towelAll();
+  void dryerAll();
+  void combAll();
+  void cutterAll();
+  void pluckerAll();
+  // The targets of a kind, as a list.
+  template <std::size_t N>
+  static std::vector<stagekit::Node*> all(const std::array<stagekit::Sprite*, N>& sprites) {
+    return {sprites.begin() + 1, sprites.end()};
+  }
+
+  // A point away from every button and target.
+  static constexpr stagekit::Vec2 kAside{740, 40};
 
   stagekit::TextureCache pictures{{SK_RESOURCES_DIR}};
 };

@@ -16,22 +16,7 @@ using namespace stagekit;
 namespace activity_test {
 namespace {
 
-class CarePickTest : public CareFixture {
- protected:
-  // Scrolls until `slot` shows, and returns the design point of its centre.
-  Vec2 showSlot(int slot) {
-    CareView* c = care();
-    while (c->column.nextHiddenSlot <= slot) {
-      tap(116, 114);
-      seconds(0.8f);
-    }
-    while (c->column.firstVisibleSlot > slot) {
-      tap(116, 892);
-      seconds(0.8f);
-    }
-    return worldCentre(c->column.toolSlots[static_cast<std::size_t>(slot)]);
-  }
-};
+class CarePickTest : public CareFixture {};
 
 TEST_F(CarePickTest, EachToolPickSetsItsStateStripAndSound) {
   struct PickCase {
