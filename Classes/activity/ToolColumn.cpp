@@ -172,6 +172,12 @@ void ToolColumn::slideOut(bool out, bool withScrollButtons) {
   slideTo(columnPrevMenu, f_.point(kPrevAt.x, kPrevAt.y) + Vec2(shift, 0), kSlideSeconds);
 }
 
+void ToolColumn::setScrollTouch(bool on) {
+  for (stagekit::Menu* menu : {columnNextMenu, columnPrevMenu}) {
+    if (menu) menu->setEnabled(on);
+  }
+}
+
 void ToolColumn::desableTool(bool raiseAutoComplete) {
   if (raiseAutoComplete && autoCompleteMenu) {
     autoCompleteMenu->setLocalZOrder(kRaisedZ);

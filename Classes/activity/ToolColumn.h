@@ -86,6 +86,9 @@ class ToolColumn {
   // buttons when `withScrollButtons`; the layer lands on its scroll row.
   void slideOut(bool out, bool withScrollButtons);
   bool isOut() const { return out_; }
+  // Whether the scroll buttons take touches. A panel that opens over them while they stay in
+  // place turns them off, so its own buttons drawn over them get the taps.
+  void setScrollTouch(bool on);
 
   // The point of a touch in `columnLayer`'s space, for slotHit.
   stagekit::Vec2 columnPoint(const stagekit::Vec2& glPoint) const;

@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "menus/CoinWallet.h"
 #include "menus/MenuGlobals.h"
+#include "stagekit/ActionInterval.h"
 #include "stagekit/Layer.h"
 #include "stagekit/ParticleSystem.h"
 #include "stagekit/ProgressTimer.h"
@@ -309,6 +310,32 @@ TEST_F(CareToolsTest, AutoCompleteOfTheTowelAndTheRinseCountsOnlyWhatIsLeft) {
   EXPECT_EQ(c->towelDone, 1);
   EXPECT_EQ(c->dropCount, 0);
   EXPECT_EQ(c->column.toolIcons[6]->getOpacity(), 100);
+}
+
+// A move still carrying the water when the rinse walk ends does not bring it back on screen.
+TEST_F(CareToolsTest, TheRinseWalkParksItsWaterForGood) {
+  CareView* c = openCare();
+  c->rinseAutoStep = 21;
+  c->rinseProgress = 100;
+  c->showerParticle->runAction(MoveTo::create(1.0f, Vec2(300, 300)));
+  c->autoRemoveShower();
+  seconds(1.2f);
+  EXPECT_EQ(c->rinseDone, 1);
+  EXPECT_EQ(c->showerParticle->getPosition(), Vec2(100000, 100000));
+}
+
+// The vacuum's first move ends a hop under way: the monkey rests at the origin from then on.
+TEST_F(CareToolsTest, TheVacuumStopsTheHop) {
+  CareView* c = openCare();
+  seconds(5.5f);
+  ASSERT_GT(c->monkey.rigRoot->getPositionY(), 0.0f) << "a hop is under way";
+  press(showSlot(1));
+  moveTo(kAside);
+  seconds(2.0f);
+  EXPECT_EQ(c->monkey.rigRoot->getPosition(), Vec2(0, 0));
+  seconds(5.0f);
+  EXPECT_EQ(c->monkey.rigRoot->getPosition(), Vec2(0, 0));
+  release(kAside);
 }
 
 TEST_F(CareToolsTest, AutoCompleteWithoutAWashingToolOnlyClicks) {
