@@ -47,6 +47,8 @@ void CareView::pickNailPaint() {
   toolState = kNoTool;
   strip.ProgressBarHide();
   column.slideOut(true, false);
+  // The panel's close button and last brush are drawn over the scroll buttons, which stay.
+  column.setScrollTouch(false);
   slidePanel(colourPanel, true);
   nailCloseUp->runAction(ScaleTo::create(L::kCloseUpOpenSeconds, 1.0f));
   colourPanelOpen = 1;
@@ -132,6 +134,7 @@ bool CareView::panelTouchesBegan() {
     click();
     toolBusy = 0;
     column.slideOut(false, false);
+    column.setScrollTouch(true);
     slidePanel(colourPanel, false);
     nailCloseUp->runAction(ScaleTo::create(L::kCloseUpOpenSeconds, 0.0f));
     colourPanelOpen = 0;

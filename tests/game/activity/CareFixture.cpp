@@ -71,14 +71,17 @@ namespace activity_test {
 
 Vec2 CareFixture::showSlot(int slot) {
   CareView* c = care();
-  while (c->column.nextHiddenSlot <= slot) {
+  // A busy column does not scroll: give up after as many taps as there are slots.
+  for (int i = 0; i < ToolColumn::kMaxSlots && c->column.nextHiddenSlot <= slot; ++i) {
     tap(116, 114);
     seconds(0.8f);
   }
-  while (c->column.firstVisibleSlot > slot) {
+  for (int i = 0; i < ToolColumn::kMaxSlots && c->column.firstVisibleSlot > slot; ++i) {
     tap(116, 892);
     seconds(0.8f);
   }
+  EXPECT_TRUE(slot >= c->column.firstVisibleSlot && slot < c->column.nextHiddenSlot)
+      << "slot " << slot << " cannot be shown, toolBusy " << c->toolBusy;
   return worldCentre(c->column.toolSlots[static_cast<std::size_t>(slot)]);
 }
 
