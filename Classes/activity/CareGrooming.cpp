@@ -1,5 +1,6 @@
 // The grooming steps of the care screen's touch moved: the towel, the hair dryer, the comb,
 // the nail cutter with its file, and the thorn plucker.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -168,8 +169,10 @@ void CareView::cutNail(int k) {
 void CareView::fileNails() {
   nailCutter->setTexture(G::kFilePicture);
   dragSound(G::kFileSound, G::kFileSoundSeconds);
+  // The shine brightens in steps and stays bright: it never wraps past full.
   if (nailShine->getOpacity() != 255) {
-    nailShine->setOpacity(static_cast<uint8_t>(nailShine->getOpacity() + G::kShineStep));
+    nailShine->setOpacity(
+        static_cast<uint8_t>(std::min(nailShine->getOpacity() + G::kShineStep, 255)));
   }
   cutterProgress = strip.ProgressBarIncreement(G::kFileStep);
 }

@@ -324,6 +324,37 @@ TEST_F(CareToolsTest, TheRinseWalkParksItsWaterForGood) {
   EXPECT_EQ(c->showerParticle->getPosition(), Vec2(100000, 100000));
 }
 
+// The file keeps filing past the end of its bar work: the shine stays full, never wraps.
+TEST_F(CareToolsTest, TheNailShineStopsAtFull) {
+  CareView* c = openCare();
+  c->nailShine->setOpacity(250);
+  c->cutterProgress = 80;
+  c->toolState = kNailCutter;
+  c->cutterDone = 0;
+  press(showSlot(9));
+  c->toolState = kNailCutter;
+  moveTo(kAside);
+  EXPECT_EQ(c->nailShine->getOpacity(), 255);
+  c->cutterProgress = 80;
+  moveTo(kAside + Vec2(-1, 0));
+  EXPECT_EQ(c->nailShine->getOpacity(), 255);
+  release(kAside);
+}
+
+// The shower loop that the back key played again stops at the next pick, also of a tool that
+// stops no other sound.
+TEST_F(CareToolsTest, TheNextPickEndsTheShowerLoop) {
+  CareView* c = openCare();
+  seconds(2.1f);
+  tap(330, 145);
+  isShowerIsOn = 1;
+  pressBack();
+  const unsigned loop = c->showerLoopId;
+  ASSERT_TRUE(playing(loop));
+  tap(showSlot(4));
+  EXPECT_FALSE(playing(loop));
+}
+
 // The vacuum's first move ends a hop under way: the monkey rests at the origin from then on.
 TEST_F(CareToolsTest, TheVacuumStopsTheHop) {
   CareView* c = openCare();
