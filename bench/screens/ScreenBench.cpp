@@ -4,8 +4,8 @@
 // heap allocations per frame. A second run of each screen measures the update and scene walk
 // alone (the null renderer).
 //   SDL_VIDEODRIVER=offscreen build/release/bench/bench_screens
-//   build/release/bench/bench_screens --dump-quads DIR   (one frame of each screen, for
-//                                                         bench_floor)
+//   build/release/bench/bench_screens --dump-quads DIR   (also one frame of each measured
+//                                                         screen, for bench_floor)
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -47,28 +47,64 @@ bool reach(bench::BenchGame& game, const bench::ScreenRow& row, benchmark::State
   return false;
 }
 
-void frameCost(benchmark::State& state, const bench::ScreenRow& row) {
-  bench::BenchGame game;
-  if (!reach(game, row, &state)) return;
+// The screen the benchmarks of one row share: walking a tour is the slow part (every frame is
+// rasterised in software), so each row is walked once and then measured in turn, frame cost
+// first, then (when asked) its quads dumped, then the update alone, which moves the game on.
+class ScreenWalks {
+ public:
+  explicit ScreenWalks(std::string dumpFolder) : dumpFolder_(std::move(dumpFolder)) {}
+
+  // The row's game, walked to its screen on first use; null (the benchmark told) when the
+  // screen cannot be reached.
+  bench::BenchGame* reached(const bench::ScreenRow& row, benchmark::State& state) {
+    if (row_ != &row) {
+      game_.reset();
+      row_ = &row;
+      game_ = std::make_unique<bench::BenchGame>();
+      ok_ = reach(*game_, row, nullptr);
+    }
+    if (!ok_) {
+      state.SkipWithError("the screen could not be reached");
+      return nullptr;
+    }
+    return game_.get();
+  }
+  void dumpOneFrame(bench::BenchGame& game, const bench::ScreenRow& row);
+  bool dumping() const { return !dumpFolder_.empty(); }
+  int failures() const { return failures_; }
+  void finish() { game_.reset(); }
+
+ private:
+  std::string dumpFolder_;
+  const bench::ScreenRow* row_ = nullptr;
+  std::unique_ptr<bench::BenchGame> game_;
+  bool ok_ = false;
+  int failures_ = 0;
+};
+
+void frameCost(benchmark::State& state, const bench::ScreenRow& row, ScreenWalks& walks) {
+  bench::BenchGame* game = walks.reached(row, state);
+  if (!game) return;
   long allocations = 0;
   for (auto _ : state) {
     const long before = gAllocations.load();
-    game.frame();
+    game->frame();
     allocations += gAllocations.load() - before;
   }
-  state.counters["draw_calls"] = static_cast<double>(game.renderer().getDrawCalls());
-  state.counters["quads"] = static_cast<double>(game.renderer().getQuadCount());
+  state.counters["draw_calls"] = static_cast<double>(game->renderer().getDrawCalls());
+  state.counters["quads"] = static_cast<double>(game->renderer().getQuadCount());
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  if (walks.dumping()) walks.dumpOneFrame(*game, row);
 }
 
-void updateCost(benchmark::State& state, const bench::ScreenRow& row) {
-  bench::BenchGame game;
-  if (!reach(game, row, &state)) return;
+void updateCost(benchmark::State& state, const bench::ScreenRow& row, ScreenWalks& walks) {
+  bench::BenchGame* game = walks.reached(row, state);
+  if (!game) return;
   stagekit::NullRenderer none;
-  game.director().setRenderer(&none);
-  for (auto _ : state) game.director().step(1.0f / 60);
-  game.director().setRenderer(&game.renderer());
+  game->director().setRenderer(&none);
+  for (auto _ : state) game->director().step(1.0f / 60);
+  game->director().setRenderer(&game->renderer());
 }
 
 // Start-up to the first frame: the window, the engine, the launch step and the home screen
@@ -146,38 +182,40 @@ class RecordingRenderer : public stagekit::Renderer {
   std::map<const stagekit::GLTexture*, int32_t> indices_;
 };
 
-int dumpQuads(const std::string& folder) {
-  std::filesystem::create_directories(folder);
-  int failures = 0;
-  for (const bench::ScreenRow& row : bench::kScreenRows) {
-    bench::BenchGame game;
-    if (!reach(game, row, nullptr)) {
-      ++failures;
-      continue;
-    }
-    RecordingRenderer recorder(game.renderer());
-    game.director().setRenderer(&recorder);
-    game.frame();
-    game.director().setRenderer(&game.renderer());
-    const std::string path = folder + "/" + row.name + ".skqd";
-    if (!bench::writeQuadDump(path, recorder.dump)) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      ++failures;
-    }
+void ScreenWalks::dumpOneFrame(bench::BenchGame& game, const bench::ScreenRow& row) {
+  RecordingRenderer recorder(game.renderer());
+  game.director().setRenderer(&recorder);
+  game.frame();
+  game.director().setRenderer(&game.renderer());
+  const std::string path = dumpFolder_ + "/" + row.name + ".skqd";
+  if (!bench::writeQuadDump(path, recorder.dump)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    ++failures_;
   }
-  return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--dump-quads") == 0) return dumpQuads(argv[2]);
+  // --dump-quads DIR: one frame of each measured screen written for bench_floor as well.
+  std::string dumpFolder;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--dump-quads") != 0) continue;
+    dumpFolder = argv[i + 1];
+    std::filesystem::create_directories(dumpFolder);
+    for (int j = i + 2; j <= argc; ++j) argv[j - 2] = argv[j];
+    argc -= 2;
+    break;
+  }
+  ScreenWalks walks(dumpFolder);
   for (const bench::ScreenRow& row : bench::kScreenRows) {
-    benchmark::RegisterBenchmark((std::string("frame/") + row.name).c_str(), frameCost, row)
+    benchmark::RegisterBenchmark((std::string("frame/") + row.name).c_str(),
+                                 [&row, &walks](benchmark::State& s) { frameCost(s, row, walks); })
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(1.0)
         ->UseRealTime();
-    benchmark::RegisterBenchmark((std::string("update/") + row.name).c_str(), updateCost, row)
+    benchmark::RegisterBenchmark((std::string("update/") + row.name).c_str(),
+                                 [&row, &walks](benchmark::State& s) { updateCost(s, row, walks); })
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.5);
   }
@@ -185,7 +223,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  walks.finish();
+  return walks.failures() == 0 ? 0 : 1;
 }
 
 // Counting replacements of the global allocation functions (the allocation counter above).

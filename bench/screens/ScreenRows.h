@@ -13,7 +13,7 @@ struct ScreenRow {
   const char* shot;  // the screenshot line the tour is played up to
 };
 
-inline constexpr std::array<ScreenRow, 11> kScreenRows{{
+inline constexpr std::array<ScreenRow, 17> kScreenRows{{
     {"home", "home", "home.png"},
     {"mini_game_list", "home", "minigame-list.png"},
     {"activity_picker", "home", "picker.png"},
@@ -25,6 +25,12 @@ inline constexpr std::array<ScreenRow, 11> kScreenRows{{
     {"dress_up", "dressup", "dressed.png"},
     {"portrait", "portrait", "portrait-painted.png"},
     {"finished_picture", "portrait", "finished.png"},
+    {"falling_game", "falldown", "falldown-rolling.png"},
+    {"sum_game", "sumon", "sumon-taps.png"},
+    {"bicycle_game", "bicycle", "racing.png"},
+    {"bubble_game", "balloon", "shooting.png"},
+    {"jumping_game", "pig", "hopping.png"},
+    {"jelly_game", "jelly", "shooting.png"},
 }};
 
 }  // namespace bench
