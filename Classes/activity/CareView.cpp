@@ -24,10 +24,7 @@ constexpr const char* kTag = "CareView";
 }
 
 Scene* CareView::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (CareView* layer = CareView::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<CareView>();
 }
 
 CareView::CareView() = default;

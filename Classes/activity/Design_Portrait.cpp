@@ -22,10 +22,7 @@ constexpr BlendFunc kErase{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
 }  // namespace
 
 Scene* Design_Portrait::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (Design_Portrait* layer = Design_Portrait::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<Design_Portrait>();
 }
 
 Design_Portrait::Design_Portrait() = default;

@@ -26,10 +26,7 @@ AudioEngine* audio() {
 }  // namespace
 
 Scene* DoctoreView::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (DoctoreView* layer = DoctoreView::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<DoctoreView>();
 }
 
 DoctoreView::DoctoreView() = default;

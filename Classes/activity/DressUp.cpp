@@ -22,10 +22,7 @@ std::size_t slot(WardrobeCategory category) {
 }  // namespace
 
 Scene* DressUp::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (DressUp* layer = DressUp::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<DressUp>();
 }
 
 DressUp::DressUp() = default;

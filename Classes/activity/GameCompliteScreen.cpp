@@ -26,10 +26,7 @@ void click() {
 }  // namespace
 
 Scene* GameCompliteScreen::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (GameCompliteScreen* layer = GameCompliteScreen::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<GameCompliteScreen>();
 }
 
 GameCompliteScreen::GameCompliteScreen() = default;

@@ -42,10 +42,7 @@ void playEffect(const char* name) {
 }  // namespace
 
 Scene* HelloWorld::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<HelloWorld>();
 }
 
 HelloWorld::HelloWorld() : monkey(this, RigOwner::Home) {}

@@ -33,10 +33,7 @@ void playButtonSound() {
 }  // namespace
 
 Scene* LavelScreen::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (LavelScreen* layer = LavelScreen::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<LavelScreen>();
 }
 
 LavelScreen::~LavelScreen() = default;

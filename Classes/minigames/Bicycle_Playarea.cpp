@@ -77,10 +77,7 @@ const MiniGameFrameRow kBicycleFrameRow{
 };
 
 Scene* Bicycle_Playarea::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (Bicycle_Playarea* layer = Bicycle_Playarea::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<Bicycle_Playarea>();
 }
 
 Bicycle_Playarea::Bicycle_Playarea() = default;

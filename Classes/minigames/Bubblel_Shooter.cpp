@@ -71,10 +71,7 @@ const MiniGameFrameRow kBalloonShooterFrameRow{
 };
 
 Scene* Bubblel_Shooter::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (Bubblel_Shooter* layer = Bubblel_Shooter::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<Bubblel_Shooter>();
 }
 
 Bubblel_Shooter::Bubblel_Shooter() = default;

@@ -34,11 +34,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 }
 
 Scene* FallDown::scene() {
-  Scene* scene = Scene::create();
-  FallDown* layer = create();
-  if (!scene || !layer) return nullptr;
-  scene->addChild(layer);
-  return scene;
+  return sceneWith<FallDown>();
 }
 
 FallDown::FallDown() : frame(this, this, kFallDownFrame) {}

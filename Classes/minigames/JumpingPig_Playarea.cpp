@@ -69,10 +69,7 @@ const MiniGameFrameRow kJumpingPigFrameRow{
 };
 
 Scene* JumpingPig_Playarea::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (JumpingPig_Playarea* layer = JumpingPig_Playarea::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<JumpingPig_Playarea>();
 }
 
 JumpingPig_Playarea::JumpingPig_Playarea() = default;

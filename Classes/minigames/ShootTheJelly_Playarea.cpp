@@ -76,10 +76,7 @@ const MiniGameFrameRow kJellyShooterFrameRow{
 };
 
 Scene* ShootTheJelly_Playarea::scene() {
-  Scene* scene = Scene::create();
-  if (!scene) return nullptr;
-  if (ShootTheJelly_Playarea* layer = ShootTheJelly_Playarea::create()) scene->addChild(layer);
-  return scene;
+  return sceneWith<ShootTheJelly_Playarea>();
 }
 
 ShootTheJelly_Playarea::ShootTheJelly_Playarea() = default;

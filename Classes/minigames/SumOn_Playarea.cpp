@@ -42,11 +42,7 @@ Label* numberLabel(int value, int lineWidth, float scale) {
 }  // namespace
 
 Scene* SumOn_Playarea::scene() {
-  Scene* scene = Scene::create();
-  SumOn_Playarea* layer = create();
-  if (!scene || !layer) return nullptr;
-  scene->addChild(layer);
-  return scene;
+  return sceneWith<SumOn_Playarea>();
 }
 
 SumOn_Playarea::SumOn_Playarea() : frame(this, this, kSumOnFrame) {}
