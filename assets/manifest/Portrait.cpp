@@ -104,7 +104,7 @@ std::vector<Picture> portraitPictures() {
       {"Main_Button_two_colour_pen4.png", Icon::TwoColourPen},
       {"Main_Button_RainbowPen5.png", Icon::RainbowPen}};
   for (const auto& [name, ic] : pens) {
-    out.push_back({name, 110, 110, iconButton(pal::sky, true, ic, pal::red, 0.6),
+    out.push_back({name, 100, 100, iconButton(pal::sky, true, ic, pal::red, 0.6),
                    "pen buttons in a row at (375, 840), padding 10"});
   }
   const std::pair<const char*, Icon> grids[4] = {{"Pencil_Color_", Icon::Pencil},
