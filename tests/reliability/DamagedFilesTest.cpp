@@ -1,5 +1,5 @@
 // Damaged files: each kind of file the game reads (picture, localisation table, font map,
-// .fnt, particle description, physics shapes, capture) is damaged in turn in a
+// TrueType font, .fnt, particle description, physics shapes, capture) is damaged in turn in a
 // copy of the asset pack (missing, empty, cut short, garbage, another kind of file in its
 // place); the game then starts and every screen opens and runs, and the file's reader says what
 // went wrong in an error line naming the file. A new screen joins through the screen table
@@ -126,6 +126,7 @@ const KindRow kKinds[] = {
     {"picture", "title_eng.png", "MultiLanguage.plist"},
     {"localisation table", "MultiLanguage.plist", "title_eng.png"},
     {"font map", "fonts/fontmap.txt", "title_eng.png"},
+    {"TrueType font", "fonts/face.ttf", "title_eng.png"},
     {"bitmap font", "MyFont.fnt", "MultiLanguage.plist", false,
      [](const std::string&) {
        if (Label* label = Label::createWithBMFont("MyFont.fnt", "123")) label->visit();

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "../render/ResourcePath.h"
+#include "FontFileCheck.h"
 #include "TextRuns.h"
 #include "stagekit/BitmapFont.h"
 #include "stagekit/Log.h"
@@ -53,6 +54,11 @@ struct FontLibrary::Impl {
     TTF_Font* font = nullptr;
     if (!fileExists(file)) {
       broken.emplace(file, "not found");
+    } else if (broken.count(file)) {
+      // Known to be damaged at another size.
+    } else if (std::string damage = detail::fontFileDamage(file); !damage.empty()) {
+      // Opening would succeed and the glyphs past the cut would fail, one by one, unsaid.
+      broken.emplace(file, damage);
     } else if (!(font = TTF_OpenFont(file.c_str(), size))) {
       broken.emplace(file, TTF_GetError());
     }

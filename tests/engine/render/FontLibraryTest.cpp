@@ -143,14 +143,27 @@ TEST_F(FontLibraryTest, DamagedTableIsNamedInAnErrorLine) {
 
 // A font file that cannot be opened gets one error line naming it and the font that stands
 // in, however often its family is drawn.
+std::string fileBytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 TEST_F(FontLibraryTest, ADamagedFontFileIsNamedOnceWithItsStandIn) {
-  std::ifstream real("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+  const std::string bytes = fileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
   ASSERT_GT(bytes.size(), 1000u);
+  // Cut past the table directory and the tables read when a face opens, so the face opens
+  // while its glyphs are not all there: a single face, and a collection of faces.
+  const std::string face = fileBytes("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf");
+  const std::string collection =
+      fileBytes("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+  ASSERT_GT(face.size(), 1000u);
+  ASSERT_GT(collection.size(), 1000u);
   const std::pair<const char*, std::string> cases[] = {
       {"missing.ttf", ""},
       {"empty.ttf", " "},
       {"cut.ttf", bytes.substr(0, 200)},
+      {"third.ttf", face.substr(0, face.size() / 3)},
+      {"tenth-short.ttc", collection.substr(0, collection.size() / 10 * 9)},
       {"garbage.ttf", std::string(5000, 'x')},
   };
   std::ofstream table(folder_ / "broken-fonts.txt");
