@@ -88,7 +88,7 @@ void ActivityFrame::buildMiniGameButton() {
   const Size badgeSize = badgeSprite->getContentSize();
   badgeLabel = Label::createWithSystemFont("", "Babycakes", kBadgeLabelSize, Size::ZERO,
                                            TextHAlignment::CENTER, TextVAlignment::TOP);
-  badgeLabel->setColor(Color3B(255, 250, 0));
+  badgeLabel->setColor(Color3B{255, 250, 0});
   badgeLabel->setPosition(badgeSize.width / 2, badgeSize.height / 2 + kBadgeLabelLift);
   badgeSprite->addChild(badgeLabel, kBadgeZ);
   miniGameBadge = MiniGameBadge(badgeSprite, badgeLabel);

@@ -45,7 +45,7 @@ void parkAll(std::array<Sprite*, M>& targets) {
 
 // A window-size transparent layer on the screen.
 LayerColor* addOverlay(Node* parent, int z) {
-  LayerColor* layer = LayerColor::create(Color4B(0, 0, 0, 0));
+  LayerColor* layer = LayerColor::create(Color4B{0, 0, 0, 0});
   parent->addChild(layer, z);
   return layer;
 }
