@@ -185,7 +185,9 @@ TEST_F(NativesTest, TheShareCallbackAndTheKeyTouchNoEngineState) {
   EXPECT_TRUE(logged("Sharing Done"));
   // The key is the build's setting: its three digits, or empty (and logged) when it has none.
   EXPECT_EQ(Natives::getKeyValue(), SK_TEST_EXPANSION_KEY);
-  if (std::string(SK_TEST_EXPANSION_KEY).empty()) EXPECT_TRUE(logged("no expansion-file key"));
+  if (std::string(SK_TEST_EXPANSION_KEY).empty()) {
+    EXPECT_TRUE(logged("no expansion-file key"));
+  }
   advanceFrames(1);
   EXPECT_EQ(director->getRunningScene(), nullptr);
   EXPECT_EQ(services.files().getSearchPaths(), searchPaths);

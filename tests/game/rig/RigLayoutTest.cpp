@@ -162,7 +162,9 @@ TEST_P(RigFitTest, PartsMeetWhereTheyJoin) {
   EXPECT_LT(box(rig.rightLeg).getMidY(), body.getMidY());
   EXPECT_GT(face.getMidY(), body.getMidY());
   // On the activity screens the raised hand holds the rope.
-  if (rig.rope) EXPECT_TRUE(box(rig.rightHand).intersectsRect(box(rig.rope)));
+  if (rig.rope) {
+    EXPECT_TRUE(box(rig.rightHand).intersectsRect(box(rig.rope)));
+  }
 }
 
 TEST_P(RigFitTest, TheMonkeyStandsInsideTheWindow) {
@@ -175,7 +177,9 @@ TEST_P(RigFitTest, TheMonkeyStandsInsideTheWindow) {
     const Vec2 high = rig.rigRoot->convertToWorldSpace(Vec2(b.getMaxX(), b.getMaxY()));
     EXPECT_TRUE(inside(Rect(low.x, low.y, high.x - low.x, high.y - low.y), window)) << p.name;
     // The home title lands above the monkey's head.
-    if (GetParam() == RigOwner::Home) EXPECT_LT(high.y, rig::layout::kHomeTitleRest.y) << p.name;
+    if (GetParam() == RigOwner::Home) {
+      EXPECT_LT(high.y, rig::layout::kHomeTitleRest.y) << p.name;
+    }
   }
   // The rope the activity monkey hangs from comes down from above the window.
   if (rig.rope) {
