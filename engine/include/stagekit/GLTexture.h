@@ -1,5 +1,5 @@
-// A texture the GL renderer can bind: pixels decoded in memory and uploaded on the first draw
-// (so it can be made without a GL context), or a framebuffer's colour attachment.
+// A texture the GL renderer can bind: pixels in memory or a picture file, uploaded on the first
+// draw (so it can be made without a GL context), or a framebuffer's colour attachment.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,11 @@ class GLTexture : public Texture {
   // context needs them.
   static GLTexture* createWithImage(const std::string& name, Image* image,
                                     const std::string& sourcePath = "", bool placeholder = false);
+  // A picture of width x height (as its file declares) whose pixels are decoded from `path`
+  // only on its first draw: a picture never drawn is never decoded. A file that then cannot be
+  // decoded at that size logs one error line naming `name` and draws the placeholder's checker.
+  static GLTexture* createFromFile(const std::string& name, const std::string& path, int width,
+                                   int height);
   // The 64 x 64 magenta and black checker shown for a missing or broken picture.
   static GLTexture* createPlaceholder(const std::string& name);
   // A blank canvas of width x height pixels (transparent) for render textures.
@@ -42,6 +47,9 @@ class GLTexture : public Texture {
   };
   Binding bindIn(TextureAtlas* atlas) const;
 
+  // How many times this texture's file has been decoded (0 until its first draw).
+  int getDecodeCount() const { return decodes_; }
+
   // True when the texture's picture rows run bottom-up (framebuffer contents).
   bool isFlippedY() const { return flippedY_; }
 
@@ -49,11 +57,18 @@ class GLTexture : public Texture {
             const std::string& sourcePath, bool placeholder, bool flippedY);
 
  private:
-  // The pixels to upload: the kept ones, those decoded again into `scratch`, or a clear canvas.
+  // The pixels to upload: the kept ones, those decoded from the file, or a clear canvas in
+  // `scratch`.
   const std::vector<uint8_t>& pixelsForUpload(std::vector<uint8_t>& scratch) const;
+  // Decodes the file into pixels_ when they are not in memory; a file that cannot be decoded
+  // at the texture's size makes it the placeholder (one error line).
+  void decodeFile() const;
+  // Drops the pixels once uploaded, when the file can give them again.
+  void dropPixels() const;
 
   mutable std::vector<uint8_t> pixels_;  // dropped after upload when sourcePath_ is set
-  std::string sourcePath_;
+  mutable std::string sourcePath_;       // cleared when the file is found broken
+  mutable int decodes_ = 0;
   bool flippedY_ = false;
   mutable uint32_t glName_ = 0;
   mutable uint64_t generation_ = 0;

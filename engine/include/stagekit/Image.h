@@ -24,6 +24,11 @@ class Image : public Ref {
   // Decodes picture bytes in memory (same rules); `name` is used in the error text.
   static Image* createFromMemory(const void* data, std::size_t size, const std::string& name,
                                  std::string* error = nullptr, int maxSide = kMaxSide);
+  // The size a PNG file declares, read from its first and last bytes without decoding it: true
+  // only for a file that starts as a PNG (signature, image header with a sound checksum, sides
+  // from 1 to `maxSide`) and ends with the closing chunk, so a file cut short is found here.
+  // False for any other file (another format, garbage, missing): decode it to learn more.
+  static bool readPngSize(const std::string& path, int& width, int& height, int maxSide = kMaxSide);
   // Wraps pixels of width x height (RGBA, top row first, width*height*4 bytes).
   static Image* createWithPixels(int width, int height, std::vector<uint8_t> pixels,
                                  bool premultiplied);

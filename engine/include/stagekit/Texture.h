@@ -8,7 +8,8 @@
 
 namespace stagekit {
 
-// A decoded picture. The renderer's own textures derive from it; logic tests use plain ones.
+// A picture of a known size. The renderer's own textures derive from it (their pixels may be
+// decoded only when first drawn); logic tests use plain ones.
 class Texture : public Ref {
  public:
   // Size in pixels (one pixel is one design point at scale 1).
@@ -33,11 +34,13 @@ class Texture : public Ref {
     placeholder_ = placeholder;
     premultiplied_ = premultiplied;
   }
+  // A picture found broken only when its pixels are first needed shows the stand-in from then.
+  void becomePlaceholder() const { placeholder_ = true; }
 
  private:
   std::string name_;
   Size size_;
-  bool placeholder_ = false;
+  mutable bool placeholder_ = false;
   bool premultiplied_ = true;
 };
 

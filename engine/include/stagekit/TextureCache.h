@@ -1,6 +1,8 @@
-// The picture cache behind every sprite: names resolve to files, each file is decoded once into
-// a premultiplied texture and shared. A missing or broken picture gives a visible placeholder
-// and one error line naming it; the cache never returns null.
+// The picture cache behind every sprite: names resolve to files, each file becomes one shared
+// premultiplied texture. A whole PNG is only measured from its header when it is asked for and
+// decoded on its first draw, so pictures that are never drawn cost nothing; other files are
+// decoded at once. A missing or broken picture gives a visible placeholder and one error line
+// naming it (for a PNG broken inside, on its first draw); the cache never returns null.
 #pragma once
 
 #include <string>

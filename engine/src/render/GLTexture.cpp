@@ -3,8 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include "Placeholder.h"
 #include "stagekit/GLSurface.h"
-#include "stagekit/Log.h"
 
 namespace stagekit {
 
@@ -29,21 +29,19 @@ GLTexture* GLTexture::createWithImage(const std::string& name, Image* image,
   return texture;
 }
 
+GLTexture* GLTexture::createFromFile(const std::string& name, const std::string& path, int width,
+                                     int height) {
+  if (path.empty()) return nullptr;
+  GLTexture* texture = createAutoreleased<GLTexture>(name, width, height, std::vector<uint8_t>(),
+                                                     path, false, false);
+  if (texture) texture->packable_ = true;
+  return texture;
+}
+
 GLTexture* GLTexture::createPlaceholder(const std::string& name) {
-  constexpr int kSize = 64, kCell = 8;
-  std::vector<uint8_t> pixels(kSize * kSize * 4);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
-      uint8_t* p = &pixels[(y * kSize + x) * 4];
-      p[0] = magenta ? 255 : 0;
-      p[1] = 0;
-      p[2] = magenta ? 255 : 0;
-      p[3] = 255;
-    }
-  }
-  return createAutoreleased<GLTexture>(name, kSize, kSize, std::move(pixels), std::string(), true,
-                                       false);
+  constexpr int kSize = 64;
+  return createAutoreleased<GLTexture>(name, kSize, kSize, detail::placeholderPixels(kSize, kSize),
+                                       std::string(), true, false);
 }
 
 GLTexture* GLTexture::createBlank(const std::string& name, int width, int height) {
@@ -74,21 +72,44 @@ void GLTexture::updatePixels(int width, int height, std::vector<uint8_t> pixels)
   }
 }
 
-const std::vector<uint8_t>& GLTexture::pixelsForUpload(std::vector<uint8_t>& scratch) const {
+void GLTexture::decodeFile() const {
+  if (!pixels_.empty() || sourcePath_.empty()) return;
+  ++decodes_;
   const int w = getPixelsWide(), h = getPixelsHigh();
-  if (pixels_.empty() && !sourcePath_.empty()) {
-    // Pixels were dropped after an earlier upload: decode the file again for this context.
-    RefPtr<Image> image = Image::createFromFile(sourcePath_);
-    if (image && image->getWidth() == w && image->getHeight() == h) scratch = image->getData();
-  } else if (!pixels_.empty()) {
-    return pixels_;
+  std::string error;
+  RefPtr<Image> image = Image::createFromFile(sourcePath_, &error);
+  if (image && (image->getWidth() != w || image->getHeight() != h)) {
+    error = "picture \"" + sourcePath_ + "\" is now " + std::to_string(image->getWidth()) + " x " +
+            std::to_string(image->getHeight()) + ", not the " + std::to_string(w) + " x " +
+            std::to_string(h) + " it was made at";
+    image = nullptr;
   }
-  if (scratch.empty()) scratch.assign(static_cast<std::size_t>(w) * h * 4, 0);  // starts clear
+  if (image) {
+    pixels_ = std::move(image->getData());
+    return;
+  }
+  // Found broken only now: the checker stands in at the picture's size, kept for good.
+  detail::logPlaceholderFor(error, getName());
+  pixels_ = detail::placeholderPixels(w, h);
+  sourcePath_.clear();
+  becomePlaceholder();
+}
+
+void GLTexture::dropPixels() const {
+  // A picture that can be decoded again needs no second copy in memory.
+  if (!sourcePath_.empty()) pixels_ = std::vector<uint8_t>();
+}
+
+const std::vector<uint8_t>& GLTexture::pixelsForUpload(std::vector<uint8_t>& scratch) const {
+  decodeFile();
+  if (!pixels_.empty()) return pixels_;
+  // A blank canvas starts clear.
+  scratch.assign(static_cast<std::size_t>(getPixelsWide()) * getPixelsHigh() * 4, 0);
   return scratch;
 }
 
 GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas) const {
-  if (atlas && packable_) {
+  if (atlas && packable_ && SDL_GL_GetCurrentContext()) {
     if (page_ && page_->getGeneration() == GLSurface::contextGeneration()) {
       return {page_->getGLName(), atlasRect_, page_.get()};
     }
@@ -96,8 +117,7 @@ GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas) const {
     std::vector<uint8_t> scratch;
     const std::vector<uint8_t>& pixels = pixelsForUpload(scratch);
     if (atlas->place(getPixelsWide(), getPixelsHigh(), pixels.data(), page_, atlasRect_)) {
-      // A picture that can be decoded again needs no second copy in memory.
-      if (!sourcePath_.empty()) pixels_ = std::vector<uint8_t>();
+      dropPixels();
       return {page_->getGLName(), atlasRect_, page_.get()};
     }
     packable_ = false;  // too large or no page: it keeps a texture of its own
@@ -122,8 +142,7 @@ uint32_t GLTexture::getGLName() const {
                GL_UNSIGNED_BYTE, source.data());
   glName_ = name;
   generation_ = GLSurface::contextGeneration();
-  // A picture that can be decoded again needs no second copy in memory.
-  if (!sourcePath_.empty()) pixels_ = std::vector<uint8_t>();
+  dropPixels();
   return glName_;
 }
 

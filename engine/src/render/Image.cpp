@@ -70,6 +70,16 @@ bool pngHeaderSize(const void* data, std::size_t size, uint32_t& width, uint32_t
   return true;
 }
 
+// The CRC-32 PNG chunks carry, over `size` bytes.
+uint32_t pngCrc(const uint8_t* bytes, std::size_t size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
 std::string tooLarge(const std::string& name, uint64_t width, uint64_t height, int maxSide) {
   return "picture \"" + name + "\" is " + std::to_string(width) + " x " + std::to_string(height) +
          ", larger than the largest picture of " + std::to_string(maxSide) + " x " +
@@ -135,6 +145,36 @@ Image* Image::createFromMemory(const void* data, std::size_t size, const std::st
   SDL_FreeSurface(rgba);
   premultiply(pixels);
   return createWithPixels(w, h, std::move(pixels), true);
+}
+
+bool Image::readPngSize(const std::string& path, int& width, int& height, int maxSide) {
+  // The signature, then the image header chunk: length 13, "IHDR", 13 bytes, its checksum.
+  constexpr std::size_t kHeadBytes = 8 + 4 + 4 + 13 + 4;
+  // The closing chunk: length 0, "IEND" and its fixed checksum.
+  static constexpr uint8_t kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  std::ifstream in(path, std::ios::binary);
+  uint8_t head[kHeadBytes] = {};
+  uint8_t tail[sizeof kEnd] = {};
+  if (!in.read(reinterpret_cast<char*>(head), kHeadBytes)) return false;
+  in.seekg(-static_cast<std::streamoff>(sizeof kEnd), std::ios::end);
+  if (!in.read(reinterpret_cast<char*>(tail), sizeof kEnd)) return false;
+  uint32_t w = 0, h = 0;
+  auto be32 = [&head](std::size_t at) {
+    return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
+           (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]};
+  };
+  if (!pngHeaderSize(head, kHeadBytes, w, h) || be32(8) != 13 ||
+      !std::equal(head + 12, head + 16, "IHDR") || be32(29) != pngCrc(head + 12, 17) ||
+      !std::equal(tail, tail + sizeof kEnd, kEnd)) {
+    return false;
+  }
+  if (w == 0 || h == 0 || w > static_cast<uint32_t>(maxSide) ||
+      h > static_cast<uint32_t>(maxSide)) {
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 Image* Image::createFromFile(const std::string& path, std::string* error, int maxSide) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Placeholder.h"
 #include "ResourcePath.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
@@ -47,15 +48,19 @@ GLTexture* TextureCache::addImage(const std::string& nameOrPath) {
   if (found != textures_.end()) return found->second.get();
 
   GLTexture* texture = nullptr;
-  std::string path = fullPathForName(nameOrPath);
+  const std::string path = fullPathForName(nameOrPath);
+  const int largest = largestTextureSide();
+  int width = 0, height = 0;
   std::string error;
   if (path.empty()) {
     SK_LOGE("TextureCache", "picture \"%s\" not found; showing a placeholder", nameOrPath.c_str());
-  } else if (RefPtr<Image> image = Image::createFromFile(path, &error, largestTextureSide())) {
+  } else if (Image::readPngSize(path, width, height, largest)) {
+    // A whole PNG of a size GL takes: its pixels are decoded when it is first drawn.
+    texture = GLTexture::createFromFile(nameOrPath, path, width, height);
+  } else if (RefPtr<Image> image = Image::createFromFile(path, &error, largest)) {
     texture = GLTexture::createWithImage(nameOrPath, image.get(), path);
   } else {
-    SK_LOGE("TextureCache", "%s; showing a placeholder for \"%s\"", error.c_str(),
-            nameOrPath.c_str());
+    detail::logPlaceholderFor(error, nameOrPath);
   }
   // The placeholder is cached under the name too, so the error is logged once per picture.
   if (!texture) texture = GLTexture::createPlaceholder(nameOrPath);

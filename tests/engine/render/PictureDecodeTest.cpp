@@ -1,0 +1,218 @@
+// Pictures are measured from their PNG header when a sprite asks for them and decoded on their
+// first draw: a picture never drawn (or only parked off the window) is never decoded, a drawn
+// one looks exactly as one decoded at once, and a PNG found broken only when drawn still gives
+// one error line and the placeholder while the scene goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "RenderSceneFixture.h"
+#include "stagekit/GLTexture.h"
+#include "stagekit/Sprite.h"
+
+namespace stagekit::test {
+namespace {
+
+const GLTexture* glTextureOf(const Sprite* sprite) {
+  return dynamic_cast<const GLTexture*>(sprite->getTexture());
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+using PictureDecodeTest = RenderSceneTest;
+
+TEST_F(PictureDecodeTest, APictureIsDecodedOnceOnItsFirstDrawAndNeverWhenNotDrawn) {
+  struct Case {
+    const char* what;
+    bool inScene;
+    Vec2 at;
+    bool visible;
+    int decodes;  // after three frames
+  };
+  const Case cases[] = {
+      {"made, never added", false, {384, 512}, true, 0},
+      {"parked off the window", true, {-3000, 512}, true, 0},
+      {"hidden", true, {384, 512}, false, 0},
+      {"drawn", true, {384, 512}, true, 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name =
+        writePicture("picture" + std::to_string(n++) + ".png", 30, 20, 0x3366CCFF);
+    RefPtr<Sprite> sprite = Sprite::create(name);  // held: one never added lives on
+    ASSERT_TRUE(sprite && glTextureOf(sprite.get()));
+    // Measured, not decoded: the size and the texture rect come from the header.
+    EXPECT_EQ(glTextureOf(sprite.get())->getDecodeCount(), 0);
+    EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 30, 20));
+    EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
+    sprite->setPosition(c.at);
+    sprite->setVisible(c.visible);
+    if (c.inScene) scene_->addChild(sprite.get());
+    for (int frameIndex = 0; frameIndex < 3; ++frameIndex) frame();
+    EXPECT_EQ(glTextureOf(sprite.get())->getDecodeCount(), c.decodes);
+    sprite->removeFromParent();
+  }
+  EXPECT_TRUE(log_.errors().empty());
+}
+
+// The pack's pictures drawn from their first draw's decode and from pixels decoded at once
+// (a small one that goes onto an atlas page, a large one with a texture of its own).
+TEST_F(PictureDecodeTest, AFirstDrawShowsThePixelsOfAPictureDecodedAtOnce) {
+  services_->files().setSearchPaths({std::string(SK_RESOURCES_DIR) + "/"});
+  for (const char* name : {"Coin2.png", "main_bg.png"}) {
+    SCOPED_TRACE(name);
+    RefPtr<Sprite> lazy = Sprite::create(name);
+    ASSERT_EQ(glTextureOf(lazy.get())->getDecodeCount(), 0);
+    lazy->setPosition(300, 400);
+    lazy->setRotation(12);
+    scene_->addChild(lazy.get());
+    RefPtr<Image> fromFirstDraw = frame();
+    lazy->removeFromParent();
+
+    const std::string path = cache_->fullPathForName(name);
+    RefPtr<Image> decoded = Image::createFromFile(path);
+    ASSERT_TRUE(decoded);
+    RefPtr<Sprite> eager =
+        Sprite::createWithTexture(GLTexture::createWithImage(name, decoded.get(), path));
+    eager->setPosition(300, 400);
+    eager->setRotation(12);
+    scene_->addChild(eager.get());
+    RefPtr<Image> fromPixels = frame();
+    eager->removeFromParent();
+
+    EXPECT_EQ(lazy->getContentSize(), eager->getContentSize());
+    EXPECT_EQ(glTextureOf(lazy.get())->getDecodeCount(), 1);
+    const std::vector<uint8_t>& a = fromFirstDraw->getData();
+    const std::vector<uint8_t>& b = fromPixels->getData();
+    ASSERT_EQ(a.size(), b.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(at(*fromFirstDraw, 300, 400), 0x000000FFu);  // something was drawn
+  }
+}
+
+// A PNG whose header and end are sound is only found broken when it is first drawn.
+TEST_F(PictureDecodeTest, APictureFoundBrokenOnItsFirstDrawLogsOnceAndShowsThePlaceholder) {
+  const std::string dir = services_->tempDir();
+  struct Case {
+    const char* what;
+    bool beforeCreation;  // damaged before the sprite is made, else between it and its draw
+    void (*damage)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"broken inside", true,
+       [](const std::string& path) {
+         std::string png = readAll(path);
+         const std::size_t data = png.find("IDAT") + 4;
+         for (std::size_t i = data; i < data + 8; ++i) png[i] = static_cast<char>(~png[i]);
+         writeAll(path, png);
+       }},
+      {"removed before its draw", false,
+       [](const std::string& path) { std::filesystem::remove(path); }},
+      {"replaced by another size before its draw", false,
+       [](const std::string& path) {
+         const std::vector<uint8_t> px(8 * 8 * 4, 255);
+         Image::createWithPixels(8, 8, px, true)->saveToFile(path);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log_.clear();
+    const std::string name =
+        writePicture("broken" + std::to_string(n++) + ".png", 40, 40, 0x20C040FF);
+    if (c.beforeCreation) c.damage(dir + name);
+    RefPtr<Sprite> sprite = Sprite::create(name);
+    if (!c.beforeCreation) c.damage(dir + name);
+    ASSERT_TRUE(sprite && glTextureOf(sprite.get()));
+    EXPECT_TRUE(log_.errors().empty());
+    EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
+    sprite->setPosition(300, 300);
+    scene_->addChild(sprite.get());
+
+    RefPtr<Image> shot = frame();
+    frame();
+    frame();
+    ASSERT_EQ(log_.errors().size(), 1u);
+    EXPECT_NE(log_.errors()[0].find(name), std::string::npos) << log_.errors()[0];
+    EXPECT_NE(log_.errors()[0].find("showing a placeholder"), std::string::npos)
+        << log_.errors()[0];
+    EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+    EXPECT_EQ(glTextureOf(sprite.get())->getDecodeCount(), 1);
+    EXPECT_EQ(at(*shot, 282, 318), 0xFF00FFFFu);  // the checker's magenta top-left cell
+    EXPECT_EQ(at(*shot, 290, 318), 0x000000FFu);  // and the black one beside it
+    EXPECT_EQ(director_->getRunningScene(), scene_.get());
+    sprite->removeFromParent();
+  }
+}
+
+TEST_F(PictureDecodeTest, AfterTheCacheIsEmptiedAPictureIsDecodedAgainOnItsNextUse) {
+  Sprite* first = Sprite::create(writePicture("again.png", 16, 16, 0xFF8000FF));
+  first->setPosition(100, 100);
+  scene_->addChild(first);
+  frame();
+  cache_->removeAllTextures();
+  Sprite* second = Sprite::create("again.png");
+  ASSERT_NE(second->getTexture(), first->getTexture());
+  EXPECT_EQ(glTextureOf(second)->getDecodeCount(), 0);
+  second->setPosition(200, 100);
+  scene_->addChild(second);
+  RefPtr<Image> shot = frame();
+  EXPECT_EQ(glTextureOf(second)->getDecodeCount(), 1);
+  EXPECT_EQ(glTextureOf(first)->getDecodeCount(), 1);  // the live one draws on as it was
+  EXPECT_EQ(at(*shot, 100, 100), 0xFF8000FFu);
+  EXPECT_EQ(at(*shot, 200, 100), 0xFF8000FFu);
+}
+
+// The header check that lets a picture wait for its first draw: anything but a whole PNG of a
+// size GL takes goes to the decoder at once.
+TEST_F(PictureDecodeTest, OnlyAWholePngOfATakenSizeIsMeasuredFromItsHeader) {
+  const std::string dir = services_->tempDir();
+  const std::string whole = readAll(dir + writePicture("whole.png", 30, 20, 0xFFFFFFFF));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int maxSide;
+    bool measured;
+  };
+  std::string badChecksum = whole;
+  badChecksum[18] ^= 1;  // the width's bytes, under the header's checksum
+  const Case cases[] = {
+      {"whole", whole, Image::kMaxSide, true},
+      {"larger than the largest side", whole, 29, false},
+      {"cut short", whole.substr(0, whole.size() - 1), Image::kMaxSide, false},
+      {"header checksum wrong", badChecksum, Image::kMaxSide, false},
+      {"not a PNG", "GIF89a not a png at all, long enough to hold a header", Image::kMaxSide,
+       false},
+      {"empty", "", Image::kMaxSide, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeAll(dir + "probe.png", c.bytes);
+    int width = -1, height = -1;
+    EXPECT_EQ(Image::readPngSize(dir + "probe.png", width, height, c.maxSide), c.measured);
+    if (c.measured) {
+      EXPECT_EQ(width, 30);
+      EXPECT_EQ(height, 20);
+    }
+  }
+  int width = 0, height = 0;
+  EXPECT_FALSE(Image::readPngSize(dir + "no such.png", width, height));
+}
+
+}  // namespace
+}  // namespace stagekit::test
