@@ -159,18 +159,27 @@ void GLRenderer::endFrame() {
 }
 
 namespace {
-// True when no part of the quad lies inside (0, 0)..visible: it would colour no pixel.
+// Twice the signed area of the triangle a, b, c.
+float doubleArea(const Vec2& a, const Vec2& b, const Vec2& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// True when the quad would colour no pixel: no part of it lies inside (0, 0)..visible, or both
+// its triangles are flat (a sprite scaled to nothing, as pictures are before they grow in).
 bool outside(const Quad& q, const Size& visible) {
   const float xs[] = {q.bl.position.x, q.br.position.x, q.tl.position.x, q.tr.position.x};
   const float ys[] = {q.bl.position.y, q.br.position.y, q.tl.position.y, q.tr.position.y};
   return *std::max_element(xs, xs + 4) <= 0 || *std::min_element(xs, xs + 4) >= visible.width ||
-         *std::max_element(ys, ys + 4) <= 0 || *std::min_element(ys, ys + 4) >= visible.height;
+         *std::max_element(ys, ys + 4) <= 0 || *std::min_element(ys, ys + 4) >= visible.height ||
+         (doubleArea(q.bl.position, q.br.position, q.tl.position) == 0 &&
+          doubleArea(q.tl.position, q.br.position, q.tr.position) == 0);
 }
 }  // namespace
 
 void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
                            BlendFunc blend) {
-  // Pictures parked off the target cost nothing: they neither draw nor break a batch.
+  // Pictures parked off the target or scaled to nothing cost nothing: they neither draw nor
+  // break a batch, and a picture not yet decoded stays so.
   std::size_t firstVisible = 0;
   while (firstVisible < count && outside(quads[firstVisible], visible_)) ++firstVisible;
   if (firstVisible == count) return;

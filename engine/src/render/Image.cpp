@@ -38,6 +38,38 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
   }
 }
 
+// The pixels of a decoded surface as premultiplied RGBA, top row first. Opaque RGB rows (the
+// large backdrops) are widened in one pass and RGBA rows copied as they are; other layouts go
+// through SDL's conversion (which also turns a colour key into transparency).
+bool premultipliedRgba(SDL_Surface* surface, std::vector<uint8_t>& pixels) {
+  if (surface->w <= 0 || surface->h <= 0) return false;
+  const auto w = static_cast<std::size_t>(surface->w);
+  const Uint32 format = surface->format->format;
+  const bool direct = !SDL_HasColorKey(surface) && !SDL_MUSTLOCK(surface) &&
+                      (format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rgba =
+      direct ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  pixels.resize(w * static_cast<std::size_t>(rgba->h) * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * w * 4;
+    if (rgba->format->format == SDL_PIXELFORMAT_RGB24) {
+      for (std::size_t x = 0; x < w; ++x, row += 3, out += 4) {
+        out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = 255;
+      }
+    } else {
+      std::copy(row, row + w * 4, out);
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  const bool opaque = rgba->format->format == SDL_PIXELFORMAT_RGB24;
+  if (rgba != surface) SDL_FreeSurface(rgba);
+  if (!opaque) premultiply(pixels);
+  return true;
+}
+
 // Flushes a written file to the disk so the rename that follows publishes complete bytes.
 bool syncFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
@@ -56,17 +88,18 @@ void report(std::string* error, const std::string& message) {
   }
 }
 
+uint32_t bigEndian32(const uint8_t* bytes) {
+  return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+         uint32_t{bytes[3]};
+}
+
 // The size a PNG's header declares; false when the bytes do not start like a PNG.
 bool pngHeaderSize(const void* data, std::size_t size, uint32_t& width, uint32_t& height) {
   static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   const auto* bytes = static_cast<const uint8_t*>(data);
   if (size < 24 || !std::equal(kSignature, kSignature + 8, bytes)) return false;
-  auto be32 = [bytes](std::size_t at) {
-    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-           (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
-  };
-  width = be32(16);
-  height = be32(20);
+  width = bigEndian32(bytes + 16);
+  height = bigEndian32(bytes + 20);
   return true;
 }
 
@@ -126,24 +159,14 @@ Image* Image::createFromMemory(const void* data, std::size_t size, const std::st
     SDL_FreeSurface(decoded);
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  const int w = decoded->w, h = decoded->h;
+  std::vector<uint8_t> pixels;
+  const bool ok = premultipliedRgba(decoded, pixels);
   SDL_FreeSurface(decoded);
-  if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+  if (!ok) {
     report(error, "cannot convert picture \"" + name + "\": " + SDL_GetError());
-    if (rgba) SDL_FreeSurface(rgba);
     return nullptr;
   }
-  std::vector<uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    std::copy(row, row + rgba->w * 4,
-              pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  int w = rgba->w, h = rgba->h;
-  SDL_FreeSurface(rgba);
-  premultiply(pixels);
   return createWithPixels(w, h, std::move(pixels), true);
 }
 
@@ -159,12 +182,9 @@ bool Image::readPngSize(const std::string& path, int& width, int& height, int ma
   in.seekg(-static_cast<std::streamoff>(sizeof kEnd), std::ios::end);
   if (!in.read(reinterpret_cast<char*>(tail), sizeof kEnd)) return false;
   uint32_t w = 0, h = 0;
-  auto be32 = [&head](std::size_t at) {
-    return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
-           (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]};
-  };
-  if (!pngHeaderSize(head, kHeadBytes, w, h) || be32(8) != 13 ||
-      !std::equal(head + 12, head + 16, "IHDR") || be32(29) != pngCrc(head + 12, 17) ||
+  if (!pngHeaderSize(head, kHeadBytes, w, h) || bigEndian32(head + 8) != 13 ||
+      !std::equal(head + 12, head + 16, "IHDR") ||
+      bigEndian32(head + 29) != pngCrc(head + 12, 17) ||
       !std::equal(tail, tail + sizeof kEnd, kEnd)) {
     return false;
   }

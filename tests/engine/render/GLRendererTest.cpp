@@ -51,6 +51,27 @@ TEST(GLRenderer, BatchesByTextureAndBlendInDrawOrder) {
   EXPECT_EQ(pixelAt(px, 768, 1024, 310, 361), 0x000000FFu);
 }
 
+// A quad with both triangles flat colours nothing and is dropped; one with a single flat
+// triangle (two corners at one point, as partial fills make) still draws its other triangle.
+TEST(GLRenderer, FlatQuadsAreDroppedAndTrianglesStillDraw) {
+  SK_REQUIRE_GL();
+  GLRenderer& r = *gl->renderer;
+  r.beginFrame({768, 1024});
+  const Color4B red{255, 0, 0, 255};
+  const Quad flat = box(300, 300, 0, 50, red);
+  const Quad squashed = box(300, 400, 80, 0, red);
+  Quad triangle = box(100, 100, 100, 100, red);
+  triangle.br.position = triangle.bl.position;  // bl, tl, tr remain: the upper-left half
+  for (const Quad* q : {&flat, &squashed, static_cast<const Quad*>(&triangle)}) {
+    r.drawQuads(nullptr, q, 1, BlendFunc::ALPHA_PREMULTIPLIED);
+  }
+  std::vector<uint8_t> px = r.readPixels(0, 0, 768, 1024);
+  r.endFrame();
+  EXPECT_EQ(r.getQuadCount(), 1u);
+  EXPECT_EQ(pixelAt(px, 768, 1024, 110, 190), 0xFF0000FFu);
+  EXPECT_EQ(pixelAt(px, 768, 1024, 190, 110), 0x000000FFu);
+}
+
 TEST(GLRenderer, ColourMaskLimitsWhatLaterDrawsWrite) {
   SK_REQUIRE_GL();
   GLRenderer& r = *gl->renderer;

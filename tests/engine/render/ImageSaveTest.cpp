@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PngBytes.h"
 #include "stagekit/Image.h"
 
 namespace stagekit {
@@ -106,6 +107,40 @@ TEST_F(ImageSaveTest, UndecodableFilesGiveNull) {
   EXPECT_NE(error.find("junk.png"), std::string::npos);
   EXPECT_FALSE(Image::createFromFile((folder_ / "missing.png").string(), &error));
   EXPECT_NE(error.find("missing.png"), std::string::npos);
+}
+
+// Every colour layout a PNG may hold decodes to premultiplied RGBA, top row first.
+TEST_F(ImageSaveTest, EachPngLayoutDecodesToPremultipliedRgba) {
+  using test::pngChunk;
+  using test::pngFile;
+  const std::string rgb = {10, 20, 30, char(200), 100, 50};
+  struct Case {
+    const char* what;
+    std::string file;
+    uint32_t left, right;  // the two pixels of the 2 x 1 picture, 0xRRGGBBAA
+  };
+  const Case cases[] = {
+      {"RGB", pngFile(2, 1, 2, rgb), 0x0A141EFF, 0xC86432FF},
+      {"RGBA", pngFile(2, 1, 6, {char(200), 100, 50, char(128), 1, 2, 3, char(255)}), 0x64321980,
+       0x010203FF},
+      // A transparent colour (tRNS: red, green, blue in 16 bits): that colour becomes clear.
+      {"RGB with a transparent colour",
+       pngFile(2, 1, 2, rgb, pngChunk("tRNS", {0, 10, 0, 20, 0, 30})), 0x00000000, 0xC86432FF},
+      {"grey", pngFile(2, 1, 0, {77, char(255)}), 0x4D4D4DFF, 0xFFFFFFFF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = folder_ / "layout.png";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
+    std::string error;
+    RefPtr<Image> image = Image::createFromFile(path.string(), &error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->getWidth(), 2);
+    ASSERT_EQ(image->getHeight(), 1);
+    EXPECT_TRUE(image->isPremultiplied());
+    EXPECT_EQ(image->getPixel(0, 0), c.left);
+    EXPECT_EQ(image->getPixel(1, 0), c.right);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Pictures are measured from their PNG header when a sprite asks for them and decoded on their
-// first draw: a picture never drawn (or only parked off the window) is never decoded, a drawn
-// one looks exactly as one decoded at once, and a PNG found broken only when drawn still gives
-// one error line and the placeholder while the scene goes on.
+// first draw: a picture never drawn (parked off the window, hidden, scaled to nothing) is never
+// decoded, a drawn one looks exactly as one decoded at once, and a PNG found broken only when
+// drawn still gives one error line and the placeholder while the scene goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +29,13 @@ void writeAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-using PictureDecodeTest = RenderSceneTest;
+class PictureDecodeTest : public RenderSceneTest {
+ protected:
+  void TearDown() override {
+    gl_->renderer->setAtlasEnabled(true);
+    RenderSceneTest::TearDown();
+  }
+};
 
 TEST_F(PictureDecodeTest, APictureIsDecodedOnceOnItsFirstDrawAndNeverWhenNotDrawn) {
   struct Case {
@@ -37,13 +43,17 @@ TEST_F(PictureDecodeTest, APictureIsDecodedOnceOnItsFirstDrawAndNeverWhenNotDraw
     bool inScene;
     Vec2 at;
     bool visible;
+    Vec2 scale;
     int decodes;  // after three frames
   };
   const Case cases[] = {
-      {"made, never added", false, {384, 512}, true, 0},
-      {"parked off the window", true, {-3000, 512}, true, 0},
-      {"hidden", true, {384, 512}, false, 0},
-      {"drawn", true, {384, 512}, true, 1},
+      {"made, never added", false, {384, 512}, true, {1, 1}, 0},
+      {"parked off the window", true, {-3000, 512}, true, {1, 1}, 0},
+      {"hidden", true, {384, 512}, false, {1, 1}, 0},
+      {"scaled to nothing", true, {384, 512}, true, {0, 0}, 0},
+      {"squashed flat", true, {384, 512}, true, {1, 0}, 0},
+      {"drawn", true, {384, 512}, true, {1, 1}, 1},
+      {"drawn at a tenth", true, {384, 512}, true, {0.1f, 0.1f}, 1},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -59,6 +69,7 @@ TEST_F(PictureDecodeTest, APictureIsDecodedOnceOnItsFirstDrawAndNeverWhenNotDraw
     EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
     sprite->setPosition(c.at);
     sprite->setVisible(c.visible);
+    sprite->setScale(c.scale.x, c.scale.y);
     if (c.inScene) scene_->addChild(sprite.get());
     for (int frameIndex = 0; frameIndex < 3; ++frameIndex) frame();
     EXPECT_EQ(glTextureOf(sprite.get())->getDecodeCount(), c.decodes);
@@ -68,9 +79,11 @@ TEST_F(PictureDecodeTest, APictureIsDecodedOnceOnItsFirstDrawAndNeverWhenNotDraw
 }
 
 // The pack's pictures drawn from their first draw's decode and from pixels decoded at once
-// (a small one that goes onto an atlas page, a large one with a texture of its own).
+// (a small one and a large one), each on a texture of its own: on an atlas page the two would
+// lie at different places, and a turned picture's filtering may then differ in the last bit.
 TEST_F(PictureDecodeTest, AFirstDrawShowsThePixelsOfAPictureDecodedAtOnce) {
   services_->files().setSearchPaths({std::string(SK_RESOURCES_DIR) + "/"});
+  gl_->renderer->setAtlasEnabled(false);
   for (const char* name : {"Coin2.png", "main_bg.png"}) {
     SCOPED_TRACE(name);
     RefPtr<Sprite> lazy = Sprite::create(name);

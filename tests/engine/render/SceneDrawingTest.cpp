@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PngBytes.h"
 #include "RenderSceneFixture.h"
 #include "stagekit/Capture.h"
 #include "stagekit/RenderTexture.h"
@@ -142,16 +143,6 @@ TEST_F(RenderSceneTest, MissingOrBrokenPictureGivesPlaceholderAndOneErrorLine) {
   }
   RefPtr<Image> shot = frame();
   EXPECT_EQ(at(*shot, 270, 330), 0xFF00FFFFu);  // the magenta cell at the top-left is visible
-}
-
-// The CRC-32 of PNG chunks.
-uint32_t pngCrc(const std::string& bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char byte : bytes) {
-    crc ^= byte;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return crc ^ 0xFFFFFFFFu;
 }
 
 // A picture whose header declares another size than its pixels, with a sound header checksum.
