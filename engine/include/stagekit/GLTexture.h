@@ -46,6 +46,8 @@ class GLTexture : public Texture {
     const Ref* owner = nullptr;
   };
   Binding bindIn(TextureAtlas* atlas) const;
+  // Marks a bitmap font's glyph page, which is packed up to a larger size than a picture.
+  void setGlyphPage() { packedSide_ = TextureAtlas::kMaxPackedGlyphPageSide; }
 
   // How many times this texture's file has been decoded (0 until its first draw).
   int getDecodeCount() const { return decodes_; }
@@ -72,8 +74,9 @@ class GLTexture : public Texture {
   bool flippedY_ = false;
   mutable uint32_t glName_ = 0;
   mutable uint64_t generation_ = 0;
-  mutable bool packable_ = false;   // may go onto an atlas page
-  mutable RefPtr<AtlasPage> page_;  // the page it was placed on, if any
+  mutable bool packable_ = false;                  // may go onto an atlas page
+  int packedSide_ = TextureAtlas::kMaxPackedSide;  // the largest side packed
+  mutable RefPtr<AtlasPage> page_;                 // the page it was placed on, if any
   mutable AtlasRect atlasRect_;
 };
 

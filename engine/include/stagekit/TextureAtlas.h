@@ -45,13 +45,17 @@ class TextureAtlas {
  public:
   // Largest side of a picture that is packed; larger ones keep a texture of their own.
   static constexpr int kMaxPackedSide = 512;
+  // Largest side of a bitmap font's glyph page that is packed: text is drawn a glyph at a time
+  // between pictures (a number on each tile, a score on a bar), so a glyph page on a texture of
+  // its own would split the batch at every label.
+  static constexpr int kMaxPackedGlyphPageSide = 1024;
   // The side of a page (smaller when the GL limit is).
   static constexpr int kPageSide = 2048;
 
   // Copies a picture (premultiplied RGBA, top row first) onto a page with room; false when it
-  // stays alone (too large, no GL context, or no page can be made).
-  bool place(int width, int height, const uint8_t* pixels, RefPtr<AtlasPage>& page,
-             AtlasRect& rect);
+  // stays alone (a side over `maxSide`, no GL context, or no page can be made).
+  bool place(int width, int height, const uint8_t* pixels, RefPtr<AtlasPage>& page, AtlasRect& rect,
+             int maxSide = kMaxPackedSide);
   // The page pictures are placed on now, or null before the first placement.
   AtlasPage* currentPage() const;
   // Forgets every page (a new GL context makes them stale); placed pictures keep theirs.

@@ -116,7 +116,8 @@ GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas) const {
     page_ = nullptr;
     std::vector<uint8_t> scratch;
     const std::vector<uint8_t>& pixels = pixelsForUpload(scratch);
-    if (atlas->place(getPixelsWide(), getPixelsHigh(), pixels.data(), page_, atlasRect_)) {
+    if (atlas->place(getPixelsWide(), getPixelsHigh(), pixels.data(), page_, atlasRect_,
+                     packedSide_)) {
       dropPixels();
       return {page_->getGLName(), atlasRect_, page_.get()};
     }

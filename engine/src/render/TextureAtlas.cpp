@@ -88,8 +88,9 @@ AtlasPage* TextureAtlas::currentPage() const {
 }
 
 bool TextureAtlas::place(int width, int height, const uint8_t* pixels, RefPtr<AtlasPage>& page,
-                         AtlasRect& rect) {
-  if (width <= 0 || height <= 0 || width > kMaxPackedSide || height > kMaxPackedSide || !pixels ||
+                         AtlasRect& rect, int maxSide) {
+  maxSide = std::min(maxSide, kMaxPackedGlyphPageSide);
+  if (width <= 0 || height <= 0 || width > maxSide || height > maxSide || !pixels ||
       !SDL_GL_GetCurrentContext()) {
     return false;
   }

@@ -52,6 +52,7 @@ bool BitmapFont::init(const std::string& fntName) {
     } else {
       texture = GLTexture::createPlaceholder(pagePath);
     }
+    if (texture) texture->setGlyphPage();
     pages_.emplace_back(texture);
   }
   return true;

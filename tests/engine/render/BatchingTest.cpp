@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RenderSceneFixture.h"
+#include "stagekit/Label.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Sprite.h"
 
@@ -72,6 +73,30 @@ TEST_F(BatchingTest, PackedPicturesDrawTheSamePixelsInFewerCalls) {
   EXPECT_LE(largestDifference(*alone, *packed), 1);
   EXPECT_LT(packedCalls, aloneCalls);
   EXPECT_LE(packedCalls, 3u);  // the backdrop, then every small picture and fill together
+  EXPECT_EQ(log_.errors(), std::vector<std::string>{});
+}
+
+// Numbers in the two bitmap fonts on tiles and bars, each label between two pictures: the glyph
+// pages (larger than a picture that is packed) share the pictures' page, so the labels do not
+// split the batch, and the window looks as it does unpacked.
+TEST_F(BatchingTest, BitmapTextBetweenPicturesJoinsTheirBatch) {
+  services_->files().setSearchPaths({std::string(SK_RESOURCES_DIR) + "/"});
+  const char* fonts[] = {"font.fnt", "MyFont.fnt"};
+  for (int k = 0; k < 6; ++k) {
+    Sprite* tile = Sprite::create(k % 2 ? "Coin2.png" : "dumy_3.png");
+    tile->setPosition(120.0f + (k % 3) * 240.0f, 300.0f + (k / 3) * 300.0f);
+    scene_->addChild(tile, 2 * k);
+    Label* number = Label::createWithBMFont(fonts[k % 2], std::to_string(10 * k + 7));
+    ASSERT_NE(number, nullptr);
+    number->setPosition(tile->getPosition());
+    scene_->addChild(number, 2 * k + 1);
+  }
+  gl_->renderer->setAtlasEnabled(false);
+  RefPtr<Image> alone = frame();
+  gl_->renderer->setAtlasEnabled(true);
+  RefPtr<Image> packed = frame();
+  EXPECT_LE(largestDifference(*alone, *packed), 1);
+  EXPECT_EQ(gl_->renderer->getDrawCalls(), 1u);
   EXPECT_EQ(log_.errors(), std::vector<std::string>{});
 }
 
