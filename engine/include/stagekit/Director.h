@@ -161,6 +161,10 @@ class Director {
 
   // Draws the running scene into a renderer (a frame's step 5; also used for captures).
   void drawScene(Renderer& renderer);
+  // Step 5 runs on one step in `interval`, the next step first (1, the default: every step;
+  // less counts as 1). A headless run that checks only what the game does (the soak) skips most
+  // of the drawing and still draws often enough to exercise it; every step still updates.
+  void setDrawInterval(int interval);
 
   // Called by a finished transition: its incoming scene takes its place on the stack.
   void finishTransition(TransitionScene* transition);
@@ -217,6 +221,8 @@ class Director {
   bool displayStats_ = false;
   float deltaTime_ = 0;
   uint64_t totalFrames_ = 0;
+  int drawInterval_ = 1;
+  uint64_t drawFrom_ = 0;  // the step the interval counts from
   Size pixelSize_;
   bool hasPixelSize_ = false;
   double totalTime_ = 0;

@@ -366,6 +366,11 @@ void Director::drawScene(Renderer& renderer) {
   renderer.endFrame();
 }
 
+void Director::setDrawInterval(int interval) {
+  drawInterval_ = std::max(1, interval);
+  drawFrom_ = totalFrames_;
+}
+
 void Director::step(float dt) {
   if (!(dt >= 0)) dt = 0;  // negative or NaN
   dt = std::min(dt, kMaxFrameDelta);
@@ -388,7 +393,9 @@ void Director::step(float dt) {
       scheduler_->update(dt);
       totalTime_ += dt;
     }
-    drawScene(*renderer_);
+    if ((totalFrames_ - drawFrom_) % static_cast<uint64_t>(drawInterval_) == 0) {
+      drawScene(*renderer_);
+    }
   } else {
     input_.clear();
   }

@@ -2,6 +2,7 @@
 
 #include "Probe.h"
 #include "stagekit/EventDispatcher.h"
+#include "stagekit/Renderer.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Transition.h"
 #include "support/Harness.h"
@@ -28,6 +29,48 @@ TEST(Director, WindowIsTheSurfaceUntilTheDesignResolutionIsSet) {
   const Vec2 p = director.convertToGL(Vec2(160, 120));
   EXPECT_FLOAT_EQ(p.x, 384);
   EXPECT_FLOAT_EQ(p.y, 768);
+}
+
+// Records the frame (1-based) each drawing began in.
+class FrameRecorder : public NullRenderer {
+ public:
+  void beginFrame(Size size) override {
+    begun.push_back(Probe::frameNow());
+    NullRenderer::beginFrame(size);
+  }
+  std::vector<long> begun;
+};
+
+TEST(Director, ADrawIntervalDrawsOneStepInItsCountAndUpdatesEveryStep) {
+  const struct {
+    int interval;
+    std::vector<long> drawn;
+  } cases[] = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {4, {1, 5, 9}},
+      {0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},  // less than 1 counts as 1
+      {-3, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.interval);
+    Harness h;
+    FrameRecorder frames;
+    h.director().setRenderer(&frames);
+    Probe* probe = Probe::create();
+    h.runScene(probe);
+    probe->scheduleUpdate();
+    h.advanceFrames(2);
+    h.director().setDrawInterval(c.interval);
+    frames.begun.clear();
+    probe->others.clear();
+    const long first = Probe::frameNow();
+    h.advanceFrames(9);
+    std::vector<long> drawn;
+    for (long frame : frames.begun) drawn.push_back(frame - first + 1);
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(probe->others.size(), 9u);
+    h.director().setRenderer(nullptr);
+  }
 }
 
 TEST(Director, ReplaceIsDeferredAndTheOldScenesTimersNeverFire) {
