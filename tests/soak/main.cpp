@@ -2,6 +2,10 @@
 //   soak --seed 7 --events 1000000            a long run of one seed
 //   soak --seed 7 --events 5000 --entry shop  starting in the tool shop
 //   soak ... --trace                          every event printed as it is played
+//   soak ... --draw-interval 1                every step drawn (by default one in four)
+//   soak --entry list --seed 3                starting at the mini-game list, earning coins
+//   soak --player adder --events 500          the number-sum game played to its reward, again
+//                                             and again, in place of random events
 //   soak ... --data-dir DIR --log-store-writes  a kept store, each write logged when durable
 // Exit 0 when every invariant held; 1 with the seed, the last events and the replay command
 // when one broke; 2 on a bad command line.
@@ -25,8 +29,9 @@ bool number(const char* text, long& out) {
 
 int usage(const char* why) {
   std::fprintf(stderr,
-               "soak: %s\nusage: soak [--seed N] [--events N] [--entry home|shop] "
-               "[--balance N] [--trace] [--data-dir DIR] [--log-store-writes]\n",
+               "soak: %s\nusage: soak [--seed N] [--events N] [--entry home|shop|list] "
+               "[--player random|adder] [--balance N] [--draw-interval N] [--trace] "
+               "[--data-dir DIR] [--log-store-writes]\n",
                why);
   return 2;
 }
@@ -50,6 +55,8 @@ int main(int argc, char** argv) {
       return usage("an option lacks its value");
     } else if (arg == "--entry") {
       options.entry = argv[++i];
+    } else if (arg == "--player") {
+      options.player = argv[++i];
     } else if (!number(argv[++i], value) || value < 0) {
       return usage("a number is not a whole number of 0 or more");
     } else if (arg == "--seed") {
@@ -58,11 +65,16 @@ int main(int argc, char** argv) {
       options.events = value;
     } else if (arg == "--balance") {
       options.balance = static_cast<int>(value);
+    } else if (arg == "--draw-interval") {
+      options.drawInterval = static_cast<int>(value);
     } else {
       return usage("unknown option");
     }
   }
-  if (options.entry != "home" && options.entry != "shop") return usage("unknown entry");
+  if (options.entry != "home" && options.entry != "shop" && options.entry != "list") {
+    return usage("unknown entry");
+  }
+  if (options.player != "random" && options.player != "adder") return usage("unknown player");
 
   // The game's own lines would drown the report; errors are counted, the rest dropped (but
   // the store's write lines when they were asked for).

@@ -7,8 +7,10 @@
 #include "EventTrail.h"
 #include "KnownKeys.h"
 #include "SoakGame.h"
+#include "SumOnPlayer.h"
 #include "TouchTargets.h"
 #include "menus/ShopScreen.h"
+#include "menus/ShopScreen2.h"
 #include "stagekit/Scene.h"
 
 namespace soak {
@@ -21,17 +23,26 @@ constexpr std::array<int, 5> kBalances{0, 40, 500, 5000, 1000000};
 
 std::string replayCommand(const SoakOptions& o, long events) {
   return o.program + " --seed " + std::to_string(o.seed) + " --events " + std::to_string(events) +
-         " --entry " + o.entry + " --balance " + std::to_string(o.balance) + " --trace";
+         " --entry " + o.entry + " --player " + o.player + " --balance " +
+         std::to_string(o.balance) + " --draw-interval " + std::to_string(o.drawInterval) +
+         " --trace";
 }
 
 bool openEntry(SoakGame& game, const std::string& entry) {
   if (entry == "home") return true;
+  stagekit::Scene* scene = game.director().getRunningScene();
+  if (!scene || scene->getChildren().empty()) return false;
   if (entry == "shop") {
-    stagekit::Scene* scene = game.director().getRunningScene();
-    if (!scene || scene->getChildren().empty()) return false;
     ShopScreen* shop = ShopScreen::create();
     if (!shop) return false;
     scene->getChildren().front()->addChild(shop, kShopZ);
+    return true;
+  }
+  if (entry == "list") {
+    ShopScreen2* notEnough = ShopScreen2::create();
+    if (!notEnough) return false;
+    scene->getChildren().front()->addChild(notEnough, kShopZ);
+    notEnough->miniGame();
     return true;
   }
   return false;
@@ -57,6 +68,8 @@ SoakResult runSoak(const SoakOptions& given) {
   {
     SoakGame game(options.seed, options.balance, keys, {options.dataDir, options.logStoreWrites});
     EventGenerator events(options.seed);
+    SumOnPlayer adder;
+    game.director().setDrawInterval(options.drawInterval);
     if (!game.launch() || !openEntry(game, options.entry)) {
       result.failure = "the game did not start at " + options.entry;
     }
@@ -67,7 +80,8 @@ SoakResult runSoak(const SoakOptions& given) {
           findTouchTargets(scene, *game.director().getEventDispatcher(), screen);
       if (!targets.empty()) ++result.targetedEvents;
       for (std::string& name : layerNames(scene)) result.layersSeen.insert(std::move(name));
-      const SoakEvent event = events.next(targets, screen);
+      const SoakEvent event =
+          options.player == "adder" ? adder.next(scene) : events.next(targets, screen);
       trail.add(static_cast<uint64_t>(n), event.text);
       if (options.trace) std::fprintf(stderr, "#%ld %s\n", n, event.text.c_str());
       for (const auto& inputs : event.frames) {

@@ -12,11 +12,19 @@ namespace soak {
 struct SoakOptions {
   uint64_t seed = 1;
   long events = 2000;
-  // Where the run starts once the game has launched: "home" (the home screen) or "shop" (the
-  // tool shop over the home screen, as an activity opens it).
+  // Where the run starts once the game has launched: "home" (the home screen), "shop" (the
+  // tool shop over the home screen, as an activity opens it) or "list" (the mini-game list in
+  // coin-earning mode, as the not-enough-coins popup opens it).
   std::string entry = "home";
+  // Who plays: "random" (the seeded stream of events) or "adder" (SumOnPlayer: the number-sum
+  // game played to its reward again and again).
+  std::string player = "random";
   // The balance a returning player brings (negative: chosen from the seed).
   int balance = -1;
+  // One step in this many draws (1: every step). The invariants are about what the game does,
+  // and drawing through the null renderer (every node visited, every quad made) is a large part
+  // of a run; each screen is still drawn many times a second.
+  int drawInterval = 4;
   // Print every event as it is played.
   bool trace = false;
   // The writable folder, kept (and reused) across runs; "" for a temporary one.
