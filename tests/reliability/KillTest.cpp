@@ -1,10 +1,12 @@
 // Durability: the game process, driven through store writes, is killed with SIGKILL at random
-// moments and started again. Two drivers: the desktop game playing a script (kSteps: the
-// mini-game list's help flags, language choices, and what each launch writes), and the soak
+// moments and started again. Three drivers: the desktop game playing a script (kSteps: the
+// mini-game list's help flags, language choices, and what each launch writes), the soak
 // program's random input from the tool shop (purchases: a tool's flag with its balance, and
-// whatever the screens it wanders to write), each restart with another seed; every write it had
-// reported returned before the kill must be on disk, the balance and the owned tools must be what
-// the player had, and the store must open without being set aside.
+// whatever the screens it wanders to write), each restart with another seed, and the soak's
+// adding player earning the number-sum game's reward again and again (the balance, the high
+// score and the help flag); every write it had reported returned before the kill must be on disk,
+// the balance and the owned tools must be what the player had (for the rewards: each stored
+// balance the last one plus the reward), and the store must open without being set aside.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,12 +17,14 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GameProcess.h"
 #include "core/PersistentKeys.h"
 #include "menus/HelloWorldLayout.h"
 #include "menus/OfferedLanguages.h"
 #include "menus/ScreenPopups.h"
+#include "minigames/MiniGameFrameLayout.h"
 #include "minigames/MiniGameListLayout.h"
 #include "stagekit/SqliteUserDefault.h"
 #include "support/CaseName.h"
@@ -108,10 +112,16 @@ std::string storedText(stagekit::SqliteUserDefault& store, const std::string& ke
   return std::to_string(store.getIntegerForKey(key, 0));
 }
 
+enum class Driver {
+  Script,  // the desktop game's script
+  Soak,    // the soak program's random input from the tool shop
+  Adder,   // the soak program's adding player, earning the number-sum game's reward
+};
+
 struct KillCase {
   const char* what;
   int seed;
-  bool throughSoak;  // the soak program drives the game, else the desktop game's script
+  Driver driver;
 };
 
 class KillTest : public ::testing::TestWithParam<KillCase> {
@@ -139,10 +149,21 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
   int runAndKill(int writes, int kill, std::mt19937& rng) {
     GameProcess game;
     const std::string data = (dir / "data").string() + "/";
-    if (GetParam().throughSoak) {
-      EXPECT_TRUE(game.startProgram(
-          SK_SOAK_EXE, {"--seed", std::to_string(GetParam().seed * 1000 + kill), "--events",
-                        "100000", "--entry", "shop", "--data-dir", data, "--log-store-writes"}));
+    if (GetParam().driver != Driver::Script) {
+      std::vector<std::string> args = {"--seed",
+                                       std::to_string(GetParam().seed * 1000 + kill),
+                                       "--events",
+                                       "100000",
+                                       "--data-dir",
+                                       data,
+                                       "--log-store-writes",
+                                       "--entry"};
+      if (GetParam().driver == Driver::Soak) {
+        args.insert(args.end(), {"shop"});
+      } else {
+        args.insert(args.end(), {"list", "--player", "adder"});
+      }
+      EXPECT_TRUE(game.startProgram(SK_SOAK_EXE, args));
     } else {
       EXPECT_TRUE(game.start({"--data-dir", data, "--log-store-writes", "--window", "48x64",
                               "--script", (dir / "drive.txt").string()}));
@@ -154,8 +175,7 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
       if (readWrite(line, kBegins, key, value)) {
         underWay[key] = value;
       } else if (readWrite(line, kReturned, key, value)) {
-        model[key] = value;
-        underWay.erase(key);
+        returned(key, value);
         ++seen;
       }
     }
@@ -170,12 +190,28 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
       if (readWrite(line, kBegins, key, value)) {
         underWay[key] = value;
       } else if (readWrite(line, kReturned, key, value)) {
-        model[key] = value;
-        underWay.erase(key);
+        returned(key, value);
         ++seen;
       }
     }
     return seen;
+  }
+
+  // A write the game reported returned. Only rewards change the adding player's balance: each
+  // balance it stores is the one before (as the model has it) plus the reward.
+  void returned(const std::string& key, const std::string& value) {
+    if (GetParam().driver == Driver::Adder && key == PersistentKeys::TotalCoinsInGame.name()) {
+      EXPECT_EQ(value, std::to_string(balance() + MiniGameFrameLayout::kRewardCoins))
+          << "a stored balance that is not the last one plus the reward";
+      ++rewards;
+    }
+    model[key] = value;
+    underWay.erase(key);
+  }
+
+  int balance() {
+    const std::string key = PersistentKeys::TotalCoinsInGame.name();
+    return model.count(key) ? std::stoi(model[key]) : kBalance;
   }
 
   // Opens the store as the next launch would and compares it with the model. The one write
@@ -211,6 +247,7 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
   // (begun, or returned inside a write group that had not ended).
   std::map<std::string, std::string> model;
   std::map<std::string, std::string> underWay;
+  int rewards = 0;  // the adding player's rewards reported returned
 };
 
 TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
@@ -225,7 +262,10 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
     expectModelOnDisk(kill);
   }
   EXPECT_GT(writes, kKillsPerSeed) << "the runs reported too few writes to test anything";
-  if (GetParam().throughSoak) {
+  if (GetParam().driver == Driver::Adder) {
+    EXPECT_GT(rewards, 0) << "the player earned no reward between the kills";
+  }
+  if (GetParam().driver == Driver::Soak) {
     int bought = 0;
     for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
       bought += tool != kOwnedTool && model[PersistentKeys::Tool(tool).name()] == "true";
@@ -240,8 +280,9 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
 }
 
 const KillCase kKillCases[] = {
-    {"script seed 1", 1, false}, {"script seed 2", 2, false}, {"script seed 3", 3, false},
-    {"soak seed 4", 4, true},    {"soak seed 5", 5, true},
+    {"script seed 1", 1, Driver::Script}, {"script seed 2", 2, Driver::Script},
+    {"script seed 3", 3, Driver::Script}, {"soak seed 4", 4, Driver::Soak},
+    {"soak seed 5", 5, Driver::Soak},     {"adder seed 6", 6, Driver::Adder},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, KillTest, ::testing::ValuesIn(kKillCases),
