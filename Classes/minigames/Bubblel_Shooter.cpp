@@ -221,13 +221,13 @@ void Bubblel_Shooter::Create_Baloon(float) {
 
 void Bubblel_Shooter::update(float) {
   // The shots are looked up once a frame; a popped one is parked and meets nothing further.
-  std::vector<Node*> shots;
-  for (int j = L::kFirstShotTag; j < shotTag; ++j) shots.push_back(getChildByTag(j));
+  shots_.clear();
+  for (int j = L::kFirstShotTag; j < shotTag; ++j) shots_.push_back(getChildByTag(j));
   for (int i = L::kFirstHitBoxTag; i < hitBoxTag; ++i) {
     Node* hitBox = getChildByTag(i);
     if (!hitBox || hitBox->getPositionY() >= windowSize.height) continue;
-    for (std::size_t j = 0; j < shots.size(); ++j) {
-      if (!shots[j] || !hitBox->getBoundingBox().intersectsRect(shots[j]->getBoundingBox())) {
+    for (std::size_t j = 0; j < shots_.size(); ++j) {
+      if (!shots_[j] || !hitBox->getBoundingBox().intersectsRect(shots_[j]->getBoundingBox())) {
         continue;
       }
       pop(i, L::kFirstShotTag + static_cast<int>(j));

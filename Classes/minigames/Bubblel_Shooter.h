@@ -7,6 +7,8 @@
 // point 1 + m and its arrow 5000 + m. Spent nodes are hidden and parked far off screen.
 #pragma once
 
+#include <vector>
+
 #include "minigames/MiniGameFrame.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
@@ -78,4 +80,7 @@ class Bubblel_Shooter : public stagekit::Layer, public MiniGamePlay {
   // A wobble repeated forever around the scale (sx, sy).
   void wobble(stagekit::Node* node) const;
   void pop(int hitBox, int shot);
+
+  // The shots of this frame, looked up once; kept between frames so a frame allocates nothing.
+  std::vector<stagekit::Node*> shots_;
 };

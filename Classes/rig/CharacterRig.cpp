@@ -1,6 +1,9 @@
 // Building the monkey, its rest layout, and the rig's timers on the owner's layer.
 #include "rig/CharacterRig.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "rig/RigLayout.h"
 #include "stagekit/ActionEase.h"
 #include "stagekit/ActionInterval.h"
@@ -190,9 +193,26 @@ bool CharacterRig::isScheduled(Operation operation) const {
 
 // --- Helpers -----------------------------------------------------------------------------------
 
+Animation* CharacterRig::frameAnimation(const char* pattern, const rig::FrameRun& run,
+                                        float delay) const {
+  auto sameRun = [&run](const rig::FrameRun& other) {
+    return std::equal(run.begin(), run.end(), other.begin(), other.end(),
+                      [](const rig::FrameRange& a, const rig::FrameRange& b) {
+                        return a.first == b.first && a.last == b.last;
+                      });
+  };
+  for (const BuiltAnimation& built : animations_) {
+    if (std::strcmp(built.pattern, pattern) == 0 && built.delay == delay && sameRun(built.run)) {
+      return built.animation.get();
+    }
+  }
+  animations_.push_back({pattern, run, delay, rig::makeFrameAnimation(pattern, run, delay)});
+  return animations_.back().animation.get();
+}
+
 Animation* CharacterRig::lidAnimation(bool left, const rig::FrameRun& run, float delay) const {
   const rig::PictureFamilies families = rig::pictureFamilies(kind_);
-  return rig::makeFrameAnimation(left ? families.leftEyelid : families.rightEyelid, run, delay);
+  return frameAnimation(left ? families.leftEyelid : families.rightEyelid, run, delay);
 }
 
 Animate* CharacterRig::lidFrames(bool left, const rig::FrameRun& run, float delay) const {
@@ -200,7 +220,7 @@ Animate* CharacterRig::lidFrames(bool left, const rig::FrameRun& run, float dela
 }
 
 Animate* CharacterRig::lipFrames(const rig::FrameRun& run, float delay) const {
-  return Animate::create(rig::makeFrameAnimation(rig::pictureFamilies(kind_).lips, run, delay));
+  return Animate::create(frameAnimation(rig::pictureFamilies(kind_).lips, run, delay));
 }
 
 bool CharacterRig::hasFace(const char* operation) const {

@@ -24,9 +24,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "rig/FrameRun.h"
 #include "rig/RigOwner.h"
+#include "stagekit/Action.h"
 #include "core/ScreenScale.h"
 #include "stagekit/Animation.h"
 #include "stagekit/Geometry.h"
@@ -156,7 +158,7 @@ class CharacterRig {
   // The owner's touch point in its layer's space, read by followTouch.
   stagekit::Vec2 touchPoint;
 
-  // The blink's four animations, replaced by every blink; and the last chewing animation.
+  // The blink's four animations, built by the first blink; and the chewing animation.
   stagekit::RefPtr<stagekit::Animation> blinkCloseL, blinkOpenL, blinkCloseR, blinkOpenR;
   stagekit::RefPtr<stagekit::Animation> eatingAnimation;
 
@@ -183,7 +185,10 @@ class CharacterRig {
   // The timer key of a rig operation on the owner's layer; "" (with an error) when it cannot
   // be scheduled.
   std::string timerKey(Operation operation) const;
-  // Frame animation helpers over the owner's picture families.
+  // Frame animation helpers over the owner's picture families. An animation only lists picture
+  // names, so each (family, run, delay) is built once and serves every later play of it.
+  stagekit::Animation* frameAnimation(const char* pattern, const rig::FrameRun& run,
+                                      float delay) const;
   stagekit::Animation* lidAnimation(bool left, const rig::FrameRun& run, float delay) const;
   stagekit::Animate* lidFrames(bool left, const rig::FrameRun& run, float delay) const;
   stagekit::Animate* lipFrames(const rig::FrameRun& run, float delay) const;
@@ -196,4 +201,18 @@ class CharacterRig {
   RigOwner kind_;
   ScreenScale f_;
   stagekit::RefPtr<stagekit::Node> homeTitle_, homePlayButton_;
+
+  struct BuiltAnimation {
+    const char* pattern;
+    rig::FrameRun run;
+    float delay;
+    stagekit::RefPtr<stagekit::Animation> animation;
+  };
+  mutable std::vector<BuiltAnimation> animations_;
+  // The idle motions' actions, run again by each blink and hop once they have finished, so the
+  // monkey's idle life builds nothing after the first time: the blink of each eyelid, the home
+  // mouth's hop (with the point it lands on) and the hops of the root, title and play button.
+  stagekit::RefPtr<stagekit::Action> blinkL_, blinkR_, mouthHop_;
+  stagekit::Vec2 mouthHopAt_;
+  std::array<stagekit::RefPtr<stagekit::Action>, 3> hops_;
 };

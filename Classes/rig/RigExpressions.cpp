@@ -76,7 +76,6 @@ void CharacterRig::RandomExpression() {
 void CharacterRig::EatingExpression() {
   if (!hasFace("EatingExpression")) return;
   // Nothing is stopped: a chewing run already on the mouth goes on beside the new one.
-  eatingAnimation =
-      rig::makeFrameAnimation(rig::pictureFamilies(kind_).lips, kEatingRun, kEatingDelay);
+  eatingAnimation = frameAnimation(rig::pictureFamilies(kind_).lips, kEatingRun, kEatingDelay);
   mouth->runAction(Animate::create(eatingAnimation.get()));
 }

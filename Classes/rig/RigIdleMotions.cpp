@@ -24,16 +24,22 @@ constexpr float kMouthHopHeight = 5;
 // The sway: 2 s to each side.
 constexpr float kSwayHalfTime = 2.0f;
 
+// Runs the kept action on the node again, or a new one from `make` when none is kept yet or the
+// kept one is still running (an action runs on one node at a time).
+template <class Make>
+void runKept(Node* node, RefPtr<Action>& kept, Make make) {
+  if (!kept || kept->getTarget()) kept = make();
+  node->runAction(kept.get());
+}
+
 }  // namespace
 
 void CharacterRig::startEyelidLoop() {
   if (!leftEyelid || !rightEyelid) return;
-  leftLidLoop =
-      rig::makeFrameAnimation(rig::pictureFamilies(kind_).leftEyelid, kLidLoopRun, kLidLoopDelay);
+  leftLidLoop = lidAnimation(true, kLidLoopRun, kLidLoopDelay);
   leftEyelid->runAction(RepeatForever::create(Sequence::create(
       Animate::create(leftLidLoop.get()), DelayTime::create(kLidLoopRest), nullptr)));
-  rightLidLoop =
-      rig::makeFrameAnimation(rig::pictureFamilies(kind_).rightEyelid, kLidLoopRun, kLidLoopDelay);
+  rightLidLoop = lidAnimation(false, kLidLoopRun, kLidLoopDelay);
   rightEyelid->runAction(RepeatForever::create(Sequence::create(
       Animate::create(rightLidLoop.get()), DelayTime::create(kLidLoopRest), nullptr)));
 }
@@ -52,13 +58,20 @@ void CharacterRig::ExpressionEyeBlinking() {
   blinkCloseR = lidAnimation(false, kBlinkCloseRun, kBlinkDelay);
   blinkOpenR = lidAnimation(false, kBlinkOpenRun, kBlinkDelay);
   // Nothing is stopped: the blink races the idle loop and any pose pictures on the same lid.
-  leftEyelid->runAction(Sequence::create(Animate::create(blinkCloseL.get()),
-                                         Animate::create(blinkOpenL.get()), nullptr));
-  rightEyelid->runAction(Sequence::create(Animate::create(blinkCloseR.get()),
-                                          Animate::create(blinkOpenR.get()), nullptr));
+  runKept(leftEyelid, blinkL_, [this] {
+    return Sequence::create(Animate::create(blinkCloseL.get()), Animate::create(blinkOpenL.get()),
+                            nullptr);
+  });
+  runKept(rightEyelid, blinkR_, [this] {
+    return Sequence::create(Animate::create(blinkCloseR.get()), Animate::create(blinkOpenR.get()),
+                            nullptr);
+  });
   if (kind_ == RigOwner::Home && mouth) {
-    mouth->runAction(
-        JumpTo::create(kMouthHopTime, mouth->getPosition(), kMouthHopHeight * f_.sy, 1));
+    const Vec2 at = mouth->getPosition();
+    if (at != mouthHopAt_) mouthHop_.reset();  // lands where the mouth is now
+    mouthHopAt_ = at;
+    runKept(mouth, mouthHop_,
+            [&] { return JumpTo::create(kMouthHopTime, at, kMouthHopHeight * f_.sy, 1); });
   }
 }
 
@@ -73,18 +86,20 @@ void CharacterRig::jumpMonkey() {
   if (!rigRoot) return;
   // Nothing is stopped first: the jump lasts the timer's whole period, so hops follow each
   // other without a pause and each lands on the resting place.
-  auto hop = [this](Node* node, Vec2 designRest) {
+  auto hop = [this](Node* node, Vec2 designRest, RefPtr<Action>& kept) {
     if (node) {
-      node->runAction(JumpTo::create(layout::kHopTime, f_.point(designRest.x, designRest.y),
-                                     layout::kHopHeight, layout::kHopJumps));
+      runKept(node, kept, [&] {
+        return JumpTo::create(layout::kHopTime, f_.point(designRest.x, designRest.y),
+                              layout::kHopHeight, layout::kHopJumps);
+      });
     }
   };
   if (kind_ == RigOwner::Home) {
-    hop(rigRoot, layout::kHomeRootRest);
-    hop(homeTitle_.get(), layout::kHomeTitleRest);
-    hop(homePlayButton_.get(), layout::kHomePlayRest);
+    hop(rigRoot, layout::kHomeRootRest, hops_[0]);
+    hop(homeTitle_.get(), layout::kHomeTitleRest, hops_[1]);
+    hop(homePlayButton_.get(), layout::kHomePlayRest, hops_[2]);
   } else {
-    hop(rigRoot, Vec2::ZERO);
+    hop(rigRoot, Vec2::ZERO, hops_[0]);
   }
 }
 

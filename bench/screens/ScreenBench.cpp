@@ -6,10 +6,18 @@
 //   SDL_VIDEODRIVER=offscreen build/release/bench/bench_screens
 //   build/release/bench/bench_screens --dump-quads DIR   (also one frame of each measured
 //                                                         screen, for bench_floor)
+//   build/release/bench/bench_screens --alloc-sites NAME [FRAMES]
+//       (where the heap allocations of one screen come from: FRAMES frames, 600 by default,
+//        after as many more to warm up; each call stack once with its count, as file and
+//        offset for addr2line -f -C -i -e FILE OFFSET)
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +26,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "BenchGame.h"
 #include "QuadDump.h"
@@ -28,6 +37,17 @@
 namespace {
 
 std::atomic<long> gAllocations{0};
+
+// The allocation sites recorded while tracing: fixed storage, so recording allocates nothing.
+constexpr int kSiteDepth = 32;
+constexpr int kSiteSlots = 4096;
+struct AllocationSite {
+  void* frames[kSiteDepth];
+  int depth;
+};
+AllocationSite gSites[kSiteSlots];
+std::atomic<int> gSiteCount{0};
+std::atomic<bool> gTracing{false};
 
 std::string tourPath(const bench::ScreenRow& row) {
   return std::string(SK_SOURCE_DIR) + "/tests/tours/" + row.tour + ".txt";
@@ -194,9 +214,58 @@ void ScreenWalks::dumpOneFrame(bench::BenchGame& game, const bench::ScreenRow& r
   }
 }
 
+// Prints each distinct call stack that allocated during `frames` frames of the row's screen.
+int allocationSites(const std::string& name, long frames) {
+  const bench::ScreenRow* row = nullptr;
+  for (const bench::ScreenRow& r : bench::kScreenRows) {
+    if (name == r.name) row = &r;
+  }
+  if (!row) {
+    std::fprintf(stderr, "no screen row %s\n", name.c_str());
+    return 1;
+  }
+  bench::BenchGame game;
+  if (!reach(game, *row, nullptr)) return 1;
+  for (long i = 0; i < frames; ++i) game.frame();
+  void* warm[kSiteDepth];
+  backtrace(warm, kSiteDepth);  // its first call loads the unwinder: not during the frames
+  gTracing = true;
+  for (long i = 0; i < frames; ++i) game.frame();
+  gTracing = false;
+  const int recorded = std::min(gSiteCount.load(), kSiteSlots);
+  std::printf("%s: %d allocations in %ld frames%s\n", row->name, gSiteCount.load(), frames,
+              gSiteCount.load() > kSiteSlots ? " (the first ones traced)" : "");
+  std::vector<bool> printed(static_cast<std::size_t>(recorded), false);
+  for (int i = 0; i < recorded; ++i) {
+    if (printed[static_cast<std::size_t>(i)]) continue;
+    int same = 0;
+    for (int j = i; j < recorded; ++j) {
+      if (gSites[j].depth == gSites[i].depth &&
+          std::equal(gSites[i].frames, gSites[i].frames + gSites[i].depth, gSites[j].frames)) {
+        printed[static_cast<std::size_t>(j)] = true;
+        ++same;
+      }
+    }
+    std::printf("--- %d x\n", same);
+    for (int f = 1; f < gSites[i].depth; ++f) {  // frame 0 is operator new
+      Dl_info info{};
+      if (dladdr(gSites[i].frames[f], &info) && info.dli_fname) {
+        // The return address points past the call: one byte back lands inside it.
+        const auto offset = reinterpret_cast<std::uintptr_t>(gSites[i].frames[f]) -
+                            reinterpret_cast<std::uintptr_t>(info.dli_fbase) - 1;
+        std::printf("  %s 0x%zx\n", info.dli_fname, static_cast<std::size_t>(offset));
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--alloc-sites") == 0) {
+    return allocationSites(argv[2], argc == 4 ? std::atol(argv[3]) : 600);
+  }
   // --dump-quads DIR: one frame of each measured screen written for bench_floor as well.
   std::string dumpFolder;
   for (int i = 1; i + 1 < argc; ++i) {
@@ -231,6 +300,10 @@ int main(int argc, char** argv) {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++gAllocations;
+  if (gTracing) {
+    const int slot = gSiteCount++;
+    if (slot < kSiteSlots) gSites[slot].depth = backtrace(gSites[slot].frames, kSiteDepth);
+  }
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

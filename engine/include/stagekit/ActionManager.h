@@ -67,9 +67,14 @@ class ActionManager {
   void compactIfWorthIt();
   void compact();
 
+  using Index = std::unordered_map<const Node*, std::size_t>;
   std::vector<Entry> entries_;
-  std::unordered_map<const Node*, std::size_t> index_;  // live target -> its place in entries_
-  std::size_t spent_ = 0;                               // entries retired since compaction
+  Index index_;  // live target -> its place in entries_
+  // What retired targets leave behind, reused by the next targets that start actions: a node
+  // that starts an action now and then (a blink, a hop) allocates nothing once warmed up.
+  std::vector<Index::node_type> spareKeys_;
+  std::vector<std::vector<Slot>> spareSlots_;
+  std::size_t spent_ = 0;  // entries retired since compaction
   uint64_t frame_ = 0;
   bool inFrame_ = false;
   bool updating_ = false;

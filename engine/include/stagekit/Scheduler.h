@@ -105,6 +105,7 @@ class Scheduler {
     unsigned remaining = 0;  // calls left after the next one (SK_REPEAT_FOREVER: endless)
     uint64_t bornFrame = 0;  // frame during which it was made (0: between frames)
     bool dead = false;
+    bool calling = false;  // its callable is running: a kill leaves the callable to the caller
   };
   // What one target has: its live timers (few, so a key is found by a short scan of its own)
   // and whether a pause holds them. The entry goes with the target's last timer, and the hold
@@ -119,6 +120,8 @@ class Scheduler {
   void scheduleTimer(Timer timer, float interval, unsigned repeat, float delay);
   void add(Timer timer);
   void kill(Timer& timer);
+  // Destroys a dead timer's callable (its captures may call back into the scheduler).
+  static void releaseCallback(Timer& timer);
   void runPass(std::vector<std::unique_ptr<Timer>>& timers, float dt);
   // Drops dead timers from the run lists: after a frame's passes, or between frames once the
   // dead outnumber the living, so a clean-up never walks the lists for its own timers.

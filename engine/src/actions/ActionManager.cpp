@@ -27,7 +27,7 @@ ActionManager::Entry* ActionManager::find(const Node* target) {
 
 void ActionManager::retire(Entry& entry) {
   if (!entry.target) return;
-  index_.erase(entry.target);
+  if (Index::node_type key = index_.extract(entry.target)) spareKeys_.push_back(std::move(key));
   entry.target = nullptr;
   ++spent_;
   dirty_ = true;
@@ -50,8 +50,21 @@ void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;
   Entry* entry = find(target);
   if (!entry) {
-    index_[target] = entries_.size();
-    entries_.push_back(Entry{target, {}, false});
+    if (spareKeys_.empty()) {
+      index_[target] = entries_.size();
+    } else {
+      Index::node_type key = std::move(spareKeys_.back());
+      spareKeys_.pop_back();
+      key.key() = target;
+      key.mapped() = entries_.size();
+      index_.insert(std::move(key));
+    }
+    std::vector<Slot> slots;
+    if (!spareSlots_.empty()) {
+      slots = std::move(spareSlots_.back());
+      spareSlots_.pop_back();
+    }
+    entries_.push_back(Entry{target, std::move(slots), false});
     entry = &entries_.back();
   }
   RefPtr<Action> keep(action);
@@ -191,6 +204,10 @@ void ActionManager::compact() {
                                        [](const Slot& s) { return !s.action; }),
                         entry.actions.end());
     if (entry.actions.empty()) retire(entry);  // nothing left to hold
+    if (!entry.target && entry.actions.capacity() > 0) {
+      entry.actions.clear();
+      spareSlots_.push_back(std::move(entry.actions));
+    }
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                 [](const Entry& e) { return e.target == nullptr; }),

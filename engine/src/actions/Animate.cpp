@@ -47,7 +47,12 @@ void Animate::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   lastFrame_ = -1;
   auto* sprite = dynamic_cast<Sprite*>(target);
-  originalPicture_ = sprite ? sprite->getPictureName() : std::string();
+  // Assigned in place (no temporary copy), so a looping animation reuses the string's room.
+  if (sprite) {
+    originalPicture_ = sprite->getPictureName();
+  } else {
+    originalPicture_.clear();
+  }
   update(0.0f);  // the first picture shows at once
 }
 

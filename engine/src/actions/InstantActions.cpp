@@ -82,9 +82,11 @@ bool CallFunc::init(const std::function<void()>& function) {
 }
 void CallFunc::update(float) {
   if (!function_) return;
-  // A copy: the call may stop this action and drop the last reference to the function's state.
-  std::function<void()> call = function_;
-  call();
+  // The call may stop this action and drop the last other reference to it (and so to the
+  // function's state): the action keeps itself alive through the call instead of copying the
+  // function, whose copy would allocate.
+  RefPtr<CallFunc> keep(this);
+  function_();
 }
 CallFunc* CallFunc::clone() const {
   return CallFunc::create(function_);
@@ -99,9 +101,9 @@ bool CallFuncN::init(const std::function<void(Node*)>& function) {
 }
 void CallFuncN::update(float) {
   if (!function_ || !target_) return;
-  std::function<void(Node*)> call = function_;
-  RefPtr<Node> keep(target_);
-  call(target_);
+  RefPtr<CallFuncN> keep(this);  // as CallFunc: alive through the call, the function not copied
+  RefPtr<Node> keepTarget(target_);
+  function_(keepTarget.get());
 }
 CallFuncN* CallFuncN::clone() const {
   return CallFuncN::create(function_);

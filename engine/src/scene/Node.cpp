@@ -275,7 +275,9 @@ void Node::setLocalZOrder(int z) {
 void Node::sortAllChildren() {
   if (!drawOrderDirty_ && drawOrder_.size() == children_.size()) return;
   drawOrder_ = children_;
-  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
+  // Arrival numbers are unique, so this order is total and an in-place sort gives what a stable
+  // one would, without the stable sort's scratch buffer (an allocation whenever a child comes).
+  std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
     if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
     return a->orderOfArrival_ < b->orderOfArrival_;
   });

@@ -50,9 +50,14 @@ void Scheduler::kill(Timer& timer) {
     if (live.empty()) byTarget_.erase(entry);
   }
   // The callable dies last: its captures may own nodes whose destructors call back in here.
+  // A callable that is running (it unscheduled itself) is released by runPass once it returns.
+  if (!timer.calling) releaseCallback(timer);
+  compactIfWorthIt();
+}
+
+void Scheduler::releaseCallback(Timer& timer) {
   std::function<void(float)> dying = std::move(timer.callback);
   timer.callback = nullptr;
-  compactIfWorthIt();
 }
 
 void Scheduler::scheduleTimer(Timer timer, float interval, unsigned repeat, float delay) {
@@ -192,8 +197,12 @@ void Scheduler::runPass(std::vector<std::unique_ptr<Timer>>& timers, float dt) {
         SEL_SCHEDULE selector = t.selector;
         (target->*selector)(passed);
       } else {
-        std::function<void(float)> callback = t.callback;  // the call may unschedule it
-        callback(passed);
+        // Called in place, not copied (a copy of a callable with captures allocates): a kill
+        // during the call leaves the callable alone, and it is released here once it returns.
+        t.calling = true;
+        t.callback(passed);
+        t.calling = false;
+        if (t.dead) releaseCallback(t);
       }
       if (t.dead) break;
       if (last) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "Probe.h"
 #include "stagekit/ActionEase.h"
@@ -207,6 +208,26 @@ TEST_F(ActionTest, ACallbackMayRemoveItsNodeAndAncestors) {
       Sequence::create(DelayTime::create(0.15f), RemoveSelf::create(), nullptr)));
   h.advanceSeconds(0.5f);
   EXPECT_EQ(layer->getChildren(), (std::vector<Node*>{node}));
+}
+
+// A call that stops every action of its node drops the last references to its own action and
+// sequence: what the function captured stays alive through the call and goes after it.
+TEST_F(ActionTest, ACallThatStopsItsOwnActionKeepsItsStateThroughTheCall) {
+  auto state = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = state;
+  std::vector<bool> heldAfterStop;
+  Node* self = node;
+  node->runAction(Sequence::create(DelayTime::create(0.1f),
+                                   CallFunc::create([self, state, &watch, &heldAfterStop] {
+                                     self->stopAllActions();
+                                     heldAfterStop.push_back(!watch.expired());
+                                     ++*state;
+                                   }),
+                                   nullptr));
+  state.reset();
+  h.advanceSeconds(0.5f);
+  EXPECT_EQ(heldAfterStop, std::vector<bool>{true});
+  EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(ActionTest, FrameAnimationsShowFirstAtOnceKeepTheLastAndTheLatestSwitchWins) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "Probe.h"
 #include "stagekit/ActionInterval.h"
@@ -168,6 +169,29 @@ TEST(SchedulerRules, ATimerThatRemovesItsOwnNodeIsSafe) {
   victim->scheduleOnce([victim](float) { victim->removeFromParentAndCleanup(true); }, 0.1f, "bye");
   h.advanceFrames(10);
   EXPECT_EQ(host->getChildrenCount(), 0u);
+  EXPECT_EQ(h.director().getScheduler()->getTimerCount(), 0u);
+}
+
+// The callable is called in place, not copied: unscheduling itself must not destroy it (and
+// what it captured) while it runs, and it is let go once it returns.
+TEST(SchedulerRules, ACallableThatUnschedulesItselfKeepsItsCapturesUntilItReturns) {
+  Harness h;
+  Probe* host = Probe::create();
+  h.runScene(host);
+  auto state = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = state;
+  std::vector<bool> heldAfterUnschedule;
+  host->schedule(
+      [host, state, &watch, &heldAfterUnschedule](float) {
+        host->unschedule("self");
+        heldAfterUnschedule.push_back(!watch.expired());
+        ++*state;
+      },
+      "self");
+  state.reset();
+  h.advanceFrames(3);
+  EXPECT_EQ(heldAfterUnschedule, std::vector<bool>{true});
+  EXPECT_TRUE(watch.expired());
   EXPECT_EQ(h.director().getScheduler()->getTimerCount(), 0u);
 }
 
