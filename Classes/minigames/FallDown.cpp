@@ -216,12 +216,20 @@ void FallDown::update(float dt) {
 }
 
 void FallDown::holdDisplay(float dy) {
-  std::vector<Node*> display{frame.pauseButton, frame.hudPanel, frame.clockPanel, frame.timerLabel};
-  if (frame.coinEarning()) {
-    display.insert(display.end(), {frame.targetPanel, frame.targetCaption, frame.targetLabel});
-  }
-  display.insert(display.end(), {frame.scorePanel, frame.scoreLabel, frame.scoreCaption, sparkles,
-                                 frame.PauseOverlay});
+  // A fixed list (every frame: no allocation); the target's parts only while coins are earned.
+  const bool target = frame.coinEarning();
+  Node* const display[] = {frame.pauseButton,
+                           frame.hudPanel,
+                           frame.clockPanel,
+                           frame.timerLabel,
+                           target ? frame.targetPanel : nullptr,
+                           target ? frame.targetCaption : nullptr,
+                           target ? frame.targetLabel : nullptr,
+                           frame.scorePanel,
+                           frame.scoreLabel,
+                           frame.scoreCaption,
+                           sparkles,
+                           frame.PauseOverlay};
   for (Node* node : display) {
     if (node) node->setPositionY(node->getPositionY() + dy);
   }

@@ -251,19 +251,19 @@ void ShootTheJelly_Playarea::hideJellies() {
 }
 
 void ShootTheJelly_Playarea::update(float) {
-  std::vector<Node*> bullets;
-  for (int tag = L::kFirstBulletTag; tag < bulletTag; ++tag) bullets.push_back(getChildByTag(tag));
-  std::vector<Node*> jellies;
-  for (int tag = L::kFirstJellyTag; tag < jellyTag; ++tag) jellies.push_back(getChildByTag(tag));
-  for (Node* jelly : jellies) {
+  bullets_.clear();
+  for (int tag = L::kFirstBulletTag; tag < bulletTag; ++tag) bullets_.push_back(getChildByTag(tag));
+  jellies_.clear();
+  for (int tag = L::kFirstJellyTag; tag < jellyTag; ++tag) jellies_.push_back(getChildByTag(tag));
+  for (Node* jelly : jellies_) {
     if (!jelly || jelly->getPositionY() >= L::kHitLine * SY) continue;
-    for (Node* bullet : bullets) {
+    for (Node* bullet : bullets_) {
       if (!bullet || !bullet->getBoundingBox().intersectsRect(jelly->getBoundingBox())) continue;
       hit(jelly, bullet);
       break;
     }
   }
-  for (Node* jelly : jellies) {
+  for (Node* jelly : jellies_) {
     if (!jelly || jelly->getPositionY() > L::kLossLine * SY) continue;
     unscheduleAllCallbacks();
     hideJellies();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "minigames/MiniGameFrame.h"
 #include "stagekit/Event.h"
@@ -86,4 +87,7 @@ class ShootTheJelly_Playarea : public stagekit::Layer, public MiniGamePlay {
   // Ends the stream, stops every part's loops, puts the parts back and restarts the idle loops.
   void resetCharacter();
   void hit(stagekit::Node* jelly, stagekit::Node* bullet);
+
+  // This frame's bullets and jellies, looked up once; kept so a frame allocates nothing.
+  std::vector<stagekit::Node*> bullets_, jellies_;
 };

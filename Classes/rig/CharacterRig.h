@@ -119,6 +119,8 @@ class CharacterRig {
   // The timer key of an operation on the owner's layer (its name, e.g. "NormalExpression"), or
   // "" for a function that is not a rig operation.
   static std::string operationName(Operation operation);
+  // Actions the idle motions run again (see the private members).
+  using KeptActions = std::array<stagekit::RefPtr<stagekit::Action>, 2>;
 
   // --- Handles --------------------------------------------------------------------------------
   // Idle eyelid loops, kept by the rig (activity screens).
@@ -209,10 +211,12 @@ class CharacterRig {
     stagekit::RefPtr<stagekit::Animation> animation;
   };
   mutable std::vector<BuiltAnimation> animations_;
-  // The idle motions' actions, run again by each blink and hop once they have finished, so the
-  // monkey's idle life builds nothing after the first time: the blink of each eyelid, the home
-  // mouth's hop (with the point it lands on) and the hops of the root, title and play button.
-  stagekit::RefPtr<stagekit::Action> blinkL_, blinkR_, mouthHop_;
+  // The idle motions' actions, run again by each blink, hop and eyelid loop restart once they
+  // have finished (or been stopped), so the monkey's idle life builds nothing after the first
+  // time: the eyelid loops, the blink of each eyelid, the home mouth's hop (with the point it
+  // lands on) and the hops of the root, title and play button.
+  // Two of each, so one that starts before the last has finished builds nothing either.
+  KeptActions lidLoopL_, lidLoopR_, blinkL_, blinkR_, mouthHop_;
   stagekit::Vec2 mouthHopAt_;
-  std::array<stagekit::RefPtr<stagekit::Action>, 3> hops_;
+  std::array<KeptActions, 3> hops_;
 };

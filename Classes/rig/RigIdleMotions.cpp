@@ -1,4 +1,6 @@
 // The monkey's idle life: the eyelid loop, the blink, the sway, the hop and the eye-follow.
+#include <algorithm>
+
 #include "rig/CharacterRig.h"
 #include "rig/RigLayout.h"
 #include "stagekit/ActionInterval.h"
@@ -24,12 +26,21 @@ constexpr float kMouthHopHeight = 5;
 // The sway: 2 s to each side.
 constexpr float kSwayHalfTime = 2.0f;
 
-// Runs the kept action on the node again, or a new one from `make` when none is kept yet or the
-// kept one is still running (an action runs on one node at a time).
+// Runs a kept action on the node again: the first one that is not running (an action runs on
+// one node at a time), or a new one from `make` in the first empty place (or in place of the
+// first when both run, as when a hop is asked for before the last one has landed).
 template <class Make>
-void runKept(Node* node, RefPtr<Action>& kept, Make make) {
-  if (!kept || kept->getTarget()) kept = make();
-  node->runAction(kept.get());
+void runKept(Node* node, CharacterRig::KeptActions& kept, Make make) {
+  for (RefPtr<Action>& action : kept) {
+    if (action && !action->getTarget()) {
+      node->runAction(action.get());
+      return;
+    }
+  }
+  auto empty = std::find_if(kept.begin(), kept.end(), [](const auto& a) { return !a; });
+  RefPtr<Action>& place = empty != kept.end() ? *empty : kept.front();
+  place = make();
+  node->runAction(place.get());
 }
 
 }  // namespace
@@ -37,11 +48,15 @@ void runKept(Node* node, RefPtr<Action>& kept, Make make) {
 void CharacterRig::startEyelidLoop() {
   if (!leftEyelid || !rightEyelid) return;
   leftLidLoop = lidAnimation(true, kLidLoopRun, kLidLoopDelay);
-  leftEyelid->runAction(RepeatForever::create(Sequence::create(
-      Animate::create(leftLidLoop.get()), DelayTime::create(kLidLoopRest), nullptr)));
+  runKept(leftEyelid, lidLoopL_, [this] {
+    return RepeatForever::create(Sequence::create(Animate::create(leftLidLoop.get()),
+                                                  DelayTime::create(kLidLoopRest), nullptr));
+  });
   rightLidLoop = lidAnimation(false, kLidLoopRun, kLidLoopDelay);
-  rightEyelid->runAction(RepeatForever::create(Sequence::create(
-      Animate::create(rightLidLoop.get()), DelayTime::create(kLidLoopRest), nullptr)));
+  runKept(rightEyelid, lidLoopR_, [this] {
+    return RepeatForever::create(Sequence::create(Animate::create(rightLidLoop.get()),
+                                                  DelayTime::create(kLidLoopRest), nullptr));
+  });
 }
 
 void CharacterRig::fun_eyeResume() {
@@ -68,7 +83,7 @@ void CharacterRig::ExpressionEyeBlinking() {
   });
   if (kind_ == RigOwner::Home && mouth) {
     const Vec2 at = mouth->getPosition();
-    if (at != mouthHopAt_) mouthHop_.reset();  // lands where the mouth is now
+    if (at != mouthHopAt_) mouthHop_ = {};  // lands where the mouth is now
     mouthHopAt_ = at;
     runKept(mouth, mouthHop_,
             [&] { return JumpTo::create(kMouthHopTime, at, kMouthHopHeight * f_.sy, 1); });
@@ -86,7 +101,7 @@ void CharacterRig::jumpMonkey() {
   if (!rigRoot) return;
   // Nothing is stopped first: the jump lasts the timer's whole period, so hops follow each
   // other without a pause and each lands on the resting place.
-  auto hop = [this](Node* node, Vec2 designRest, RefPtr<Action>& kept) {
+  auto hop = [this](Node* node, Vec2 designRest, KeptActions& kept) {
     if (node) {
       runKept(node, kept, [&] {
         return JumpTo::create(layout::kHopTime, f_.point(designRest.x, designRest.y),

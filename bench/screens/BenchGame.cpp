@@ -4,11 +4,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include "shell/DirectorInputSink.h"
+#include "shell/TourToShot.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Device.h"
 #include "stagekit/UserDefault.h"
@@ -86,37 +84,10 @@ void BenchGame::frame() {
 
 bool BenchGame::playTourTo(const std::string& tourFile, const std::string& shot,
                            std::string& failure) {
-  std::ifstream in(tourFile);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    failure = "cannot read " + tourFile;
-    return false;
-  }
-  desktop::ScriptParseResult parsed = desktop::parseScript(text.str(), tourFile);
-  if (!parsed.ok) {
-    failure = parsed.error;
-    return false;
-  }
-  long shotFrame = -1;
-  for (const desktop::ScriptCommand& c : parsed.commands) {
-    if (c.kind == desktop::ScriptCommand::Kind::Shot && c.name == shot) {
-      shotFrame = desktop::frameAtTime(c.time);
-    }
-  }
-  if (shotFrame < 0) {
-    failure = tourFile + " has no shot " + shot;
-    return false;
-  }
-  desktop::ScriptPlayer player(parsed.commands, *director_, ids_);
-  desktop::DirectorInputSink sink(*director_);
   NoEffects effects;
   // The launch drew frame 0; the tour's frame f is drawn as the game's frame f.
-  for (long f = 1; f < shotFrame; ++f) {
-    player.playFrame(f, sink, effects);
-    frame();
-  }
-  return true;
+  return desktop::playTourToShot(
+      tourFile, shot, *director_, ids_, effects, [this] { frame(); }, failure);
 }
 
 }  // namespace bench

@@ -79,9 +79,20 @@ class EventDispatcher {
     unsigned long sequence = 0;                    // order of the began
   };
   bool canHear(const EventListener& listener) const;
-  // Listeners of one type that can hear now, front-most node first.
-  std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type);
-  void collectDrawOrder(Node* node);
+  // A listener that can hear and the place of its node in the drawing order.
+  struct Ranked {
+    EventListener* listener;
+    std::size_t rank;
+  };
+  struct ByNode;
+  // Listeners of one type that can hear now, front-most node first, into `out`.
+  void orderedListeners(EventListener::Type type, std::vector<RefPtr<EventListener>>& out);
+  // Gives the candidates' nodes their place in the drawing order, walking the scene once.
+  void rankDrawOrder(Node* node);
+  // Lists for the listeners a dispatch calls, reused (a dispatch may run inside another), so
+  // that input arriving every frame (moves, tilts) allocates nothing once warmed up.
+  std::vector<RefPtr<EventListener>> takeList();
+  void giveBack(std::vector<RefPtr<EventListener>>&& list);
   ActiveTouch* findTouch(int id);
   // Counts a finger on or off its claimants' tallies.
   static void tally(const ActiveTouch& touch, int change);
@@ -90,7 +101,8 @@ class EventDispatcher {
 
   std::vector<RefPtr<EventListener>> listeners_;
   std::unordered_map<int, ActiveTouch> touches_;
-  std::unordered_map<Node*, std::size_t> drawRank_;
+  std::vector<Ranked> ranked_;  // the candidates of the dispatch being ordered
+  std::vector<std::vector<RefPtr<EventListener>>> spareLists_;
   std::size_t drawCount_ = 0;
   unsigned long nextTouch_ = 1;
   unsigned long nextOrder_ = 1;

@@ -17,6 +17,8 @@ ActionManager::~ActionManager() {
 namespace {
 // Spent entries below this many are left for the next frame's compaction.
 constexpr std::size_t kCompactFloor = 64;
+// The actions a new target's list has room for before it grows.
+constexpr std::size_t kSlotsPerTarget = 4;
 }  // namespace
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
@@ -64,6 +66,9 @@ void ActionManager::addAction(Action* action, Node* target) {
       slots = std::move(spareSlots_.back());
       spareSlots_.pop_back();
     }
+    // Room for a few actions at once (an idle loop and a blink), so a list that goes round the
+    // spares rarely has to grow.
+    slots.reserve(kSlotsPerTarget);
     entries_.push_back(Entry{target, std::move(slots), false});
     entry = &entries_.back();
   }
@@ -128,7 +133,8 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
   Entry* entry = find(target);
   if (!entry) return;
-  // Take the actions out first: stopping one may run code that touches this manager.
+  // Take the actions out first: stopping one may run code that touches this manager. The list
+  // they were in is kept for a later target.
   std::vector<Slot> actions;
   actions.swap(entry->actions);
   retire(*entry);
@@ -136,6 +142,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   for (Slot& slot : actions) {
     if (slot.action) slot.action->stop();
   }
+  actions.clear();
+  spareSlots_.push_back(std::move(actions));
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

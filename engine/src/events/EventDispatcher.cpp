@@ -98,44 +98,76 @@ bool EventDispatcher::canHear(const EventListener& listener) const {
          node->isRunning();
 }
 
-void EventDispatcher::collectDrawOrder(Node* node) {
+namespace {
+constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
+}  // namespace
+
+// Orders candidates by their node, so the scene walk finds a node's listeners by a binary search.
+struct EventDispatcher::ByNode {
+  static const Node* of(const Ranked& r) { return r.listener->getAssociatedNode(); }
+  bool operator()(const Ranked& a, const Ranked& b) const {
+    return std::less<const Node*>()(of(a), of(b));
+  }
+  bool operator()(const Ranked& a, const Node* b) const {
+    return std::less<const Node*>()(of(a), b);
+  }
+  bool operator()(const Node* a, const Ranked& b) const {
+    return std::less<const Node*>()(a, of(b));
+  }
+};
+
+void EventDispatcher::rankDrawOrder(Node* node) {
   // Drawing order: negative z children, the node, then the rest.
   const std::vector<Node*>& children = node->getChildrenInDrawOrder();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-    collectDrawOrder(children[i]);
+    rankDrawOrder(children[i]);
   }
-  drawRank_[node] = drawCount_++;
-  for (; i < children.size(); ++i) collectDrawOrder(children[i]);
+  const std::size_t rank = drawCount_++;
+  auto [first, last] = std::equal_range(ranked_.begin(), ranked_.end(), node, ByNode{});
+  for (auto it = first; it != last; ++it) it->rank = rank;
+  for (; i < children.size(); ++i) rankDrawOrder(children[i]);
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) {
-  std::vector<RefPtr<EventListener>> result;
+void EventDispatcher::orderedListeners(EventListener::Type type,
+                                       std::vector<RefPtr<EventListener>>& out) {
+  out.clear();
   Director* director = Director::getInstance();
   Scene* scene = director ? director->getRunningScene() : nullptr;
-  if (!scene) return result;
-  drawRank_.clear();
-  drawCount_ = 0;
-  collectDrawOrder(scene);
-  struct Ranked {
-    EventListener* listener;
-    std::size_t rank;
-  };
-  std::vector<Ranked> ranked;
+  if (!scene) return;
+  ranked_.clear();
   for (auto& listener : listeners_) {
-    if (listener->getType() != type || !canHear(*listener)) continue;
-    auto it = drawRank_.find(listener->getAssociatedNode());
-    if (it == drawRank_.end()) continue;  // not in the running scene
-    ranked.push_back({listener.get(), it->second});
+    if (listener->getType() == type && canHear(*listener)) {
+      ranked_.push_back({listener.get(), kUnranked});
+    }
   }
-  // Front-most (drawn last) first; one node's listeners in the order they were added.
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+  if (ranked_.empty()) return;
+  std::sort(ranked_.begin(), ranked_.end(), ByNode{});
+  drawCount_ = 0;
+  rankDrawOrder(scene);
+  // Not in the running scene: not heard.
+  ranked_.erase(std::remove_if(ranked_.begin(), ranked_.end(),
+                               [](const Ranked& r) { return r.rank == kUnranked; }),
+                ranked_.end());
+  // Front-most (drawn last) first; one node's listeners in the order they were added (the
+  // registration numbers are unique, so this order is total and needs no stable sort).
+  std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {
     if (a.rank != b.rank) return a.rank > b.rank;
     return a.listener->getRegistrationOrder() < b.listener->getRegistrationOrder();
   });
-  result.reserve(ranked.size());
-  for (const Ranked& r : ranked) result.emplace_back(r.listener);
-  return result;
+  for (const Ranked& r : ranked_) out.emplace_back(r.listener);
+}
+
+std::vector<RefPtr<EventListener>> EventDispatcher::takeList() {
+  if (spareLists_.empty()) return {};
+  std::vector<RefPtr<EventListener>> list = std::move(spareLists_.back());
+  spareLists_.pop_back();
+  return list;
+}
+
+void EventDispatcher::giveBack(std::vector<RefPtr<EventListener>>&& list) {
+  list.clear();
+  spareLists_.push_back(std::move(list));
 }
 
 EventDispatcher::ActiveTouch* EventDispatcher::findTouch(int id) {
@@ -157,7 +189,9 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec
   std::vector<RefPtr<EventListener>> claimants;
   EventTouch event(EventTouch::EventCode::BEGAN);
   ++dispatchDepth_;
-  for (auto& listener : orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE)) {
+  std::vector<RefPtr<EventListener>> listeners = takeList();
+  orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE, listeners);
+  for (auto& listener : listeners) {
     auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
     if (!canHear(*touchListener) || !touchListener->onTouchBegan) continue;
     if (touchListener->isOneTouchAtATime() && touchListener->getClaimedTouchCount() > 0) continue;
@@ -176,6 +210,7 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec
     tally(active, +1);
   }
   compact();
+  giveBack(std::move(listeners));
 }
 
 void EventDispatcher::deliver(EventTouch::EventCode code, int id, const Vec2& location,
@@ -183,7 +218,9 @@ void EventDispatcher::deliver(EventTouch::EventCode code, int id, const Vec2& lo
   ActiveTouch* active = findTouch(id);
   if (!active) return;
   RefPtr<Touch> touch = active->touch;
-  std::vector<RefPtr<EventListener>> claimants = active->claimants;
+  // A copy: handlers may end this finger or others meanwhile.
+  std::vector<RefPtr<EventListener>> claimants = takeList();
+  claimants.assign(active->claimants.begin(), active->claimants.end());
   const bool last = code != EventTouch::EventCode::MOVED;
   if (last) {
     tally(*active, -1);
@@ -218,6 +255,7 @@ void EventDispatcher::deliver(EventTouch::EventCode code, int id, const Vec2& lo
   }
   --dispatchDepth_;
   compact();
+  giveBack(std::move(claimants));
 }
 
 void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location, const Vec2& view) {
@@ -249,7 +287,9 @@ void EventDispatcher::cancelAllTouches() {
 void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
   EventKeyboard event(code, pressed);
   ++dispatchDepth_;
-  for (auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
+  std::vector<RefPtr<EventListener>> listeners = takeList();
+  orderedListeners(EventListener::Type::KEYBOARD, listeners);
+  for (auto& listener : listeners) {
     auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());
     if (!canHear(*keyListener)) continue;
     auto handler = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
@@ -261,12 +301,15 @@ void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
   }
   --dispatchDepth_;
   compact();
+  giveBack(std::move(listeners));
 }
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
   EventAcceleration event(acceleration);
   ++dispatchDepth_;
-  for (auto& listener : orderedListeners(EventListener::Type::ACCELERATION)) {
+  std::vector<RefPtr<EventListener>> listeners = takeList();
+  orderedListeners(EventListener::Type::ACCELERATION, listeners);
+  for (auto& listener : listeners) {
     auto* accListener = static_cast<EventListenerAcceleration*>(listener.get());
     if (!canHear(*accListener) || !accListener->onAccelerationEvent) continue;
     RefPtr<Node> node(accListener->getAssociatedNode());
@@ -277,6 +320,7 @@ void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
   }
   --dispatchDepth_;
   compact();
+  giveBack(std::move(listeners));
 }
 
 void EventDispatcher::compact() {
