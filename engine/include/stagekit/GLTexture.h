@@ -49,7 +49,10 @@ class GLTexture : public Texture {
   // Marks a bitmap font's glyph page, which is packed up to a larger size than a picture.
   void setGlyphPage() { packedSide_ = TextureAtlas::kMaxPackedGlyphPageSide; }
 
-  // How many times this texture's file has been decoded (0 until its first draw).
+  // Decodes the file now when it has never been decoded (its first draw then only uploads the
+  // pixels); the pixels decoded, 0 when there was nothing to decode.
+  std::size_t decodeNow() const;
+  // How many times this texture's file has been decoded (0 until it is drawn or decoded ahead).
   int getDecodeCount() const { return decodes_; }
 
   // True when the texture's picture rows run bottom-up (framebuffer contents).

@@ -1,10 +1,13 @@
 // The picture cache behind every sprite: names resolve to files, each file becomes one shared
 // premultiplied texture. A whole PNG is only measured from its header when it is asked for and
-// decoded on its first draw, so pictures that are never drawn cost nothing; other files are
-// decoded at once. A missing or broken picture gives a visible placeholder and one error line
-// naming it (for a PNG broken inside, on its first draw); the cache never returns null.
+// decoded on its first draw, so the first frame of a screen waits only for the pictures it
+// shows; from the next frame on, the GL renderer lets the cache decode the others ahead, a few
+// a frame, so a picture appearing later does not decode in its frame. Other files are decoded
+// at once. A missing or broken picture gives a visible placeholder and one error line naming it
+// (for a PNG broken inside, when it is decoded); the cache never returns null.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,6 +41,15 @@ class TextureCache : public TextureSource {
   void removeAllTextures();
   std::size_t getCachedCount() const { return textures_.size(); }
 
+  // Called once a frame is drawn: the first time nothing (that frame shows as soon as it can),
+  // then pictures still waiting for their first draw are decoded in the order they were asked
+  // for, until the frame's budget of pixels is spent (the first picture always goes).
+  void decodeAhead();
+  // The pixels decoded ahead in a frame (about 2 ms of decoding); 0 turns decoding ahead off,
+  // leaving every picture to its first draw.
+  static constexpr std::size_t kDecodeAheadPixels = 256 * 1024;
+  void setDecodeAheadPixels(std::size_t pixels) { decodeAheadPixels_ = pixels; }
+
   // Replaces the fallback folders (used when no FileUtils is installed).
   void setSearchFolders(std::vector<std::string> folders) { folders_ = std::move(folders); }
   // The full path of a picture name, or empty when it is not found.
@@ -51,6 +63,9 @@ class TextureCache : public TextureSource {
  private:
   std::vector<std::string> folders_;
   std::unordered_map<std::string, RefPtr<GLTexture>> textures_;
+  std::deque<RefPtr<GLTexture>> waiting_;  // measured, not decoded, oldest first
+  std::size_t decodeAheadPixels_ = kDecodeAheadPixels;
+  bool firstFrameDrawn_ = false;
   std::unordered_set<std::string> damagedFonts_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "stagekit/GLTexture.h"
 #include "stagekit/Log.h"
+#include "stagekit/TextureCache.h"
 
 namespace stagekit {
 
@@ -156,6 +157,8 @@ void GLRenderer::endFrame() {
   flush();
   lastDrawCalls_ = drawCalls_;
   lastQuads_ = quadsDrawn_;
+  // While the GL work of this frame runs, pictures made but not yet drawn are decoded ahead.
+  if (TextureCache* cache = TextureCache::getInstance()) cache->decodeAhead();
 }
 
 namespace {

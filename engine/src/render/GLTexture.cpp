@@ -95,6 +95,13 @@ void GLTexture::decodeFile() const {
   becomePlaceholder();
 }
 
+std::size_t GLTexture::decodeNow() const {
+  // Once decoded (and perhaps uploaded, its pixels dropped), only a new context decodes again.
+  if (decodes_ > 0 || !pixels_.empty() || sourcePath_.empty()) return 0;
+  decodeFile();
+  return static_cast<std::size_t>(getPixelsWide()) * static_cast<std::size_t>(getPixelsHigh());
+}
+
 void GLTexture::dropPixels() const {
   // A picture that can be decoded again needs no second copy in memory.
   if (!sourcePath_.empty()) pixels_ = std::vector<uint8_t>();

@@ -57,6 +57,7 @@ GLTexture* TextureCache::addImage(const std::string& nameOrPath) {
   } else if (Image::readPngSize(path, width, height, largest)) {
     // A whole PNG of a size GL takes: its pixels are decoded when it is first drawn.
     texture = GLTexture::createFromFile(nameOrPath, path, width, height);
+    if (texture) waiting_.emplace_back(texture);
   } else if (RefPtr<Image> image = Image::createFromFile(path, &error, largest)) {
     texture = GLTexture::createWithImage(nameOrPath, image.get(), path);
   } else {
@@ -78,15 +79,34 @@ GLTexture* TextureCache::getTextureForKey(const std::string& nameOrPath) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& nameOrPath) {
-  textures_.erase(nameOrPath);
+  auto found = textures_.find(nameOrPath);
+  if (found == textures_.end()) return;
+  removeTexture(found->second.get());
 }
 
 void TextureCache::removeTexture(Texture* texture) {
+  // A forgotten picture is no longer decoded ahead; a sprite still showing it decodes it when
+  // it draws it.
+  std::erase_if(waiting_, [texture](const RefPtr<GLTexture>& t) { return t.get() == texture; });
   std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
 void TextureCache::removeAllTextures() {
+  waiting_.clear();
   textures_.clear();
+}
+
+void TextureCache::decodeAhead() {
+  if (!firstFrameDrawn_) {
+    firstFrameDrawn_ = true;
+    return;
+  }
+  std::size_t done = 0;
+  while (!waiting_.empty() && done < decodeAheadPixels_) {
+    RefPtr<GLTexture> next = std::move(waiting_.front());
+    waiting_.pop_front();
+    done += next->decodeNow();  // 0 when its first draw came first
+  }
 }
 
 }  // namespace stagekit

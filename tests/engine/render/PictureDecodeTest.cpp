@@ -1,7 +1,8 @@
 // Pictures are measured from their PNG header when a sprite asks for them and decoded on their
-// first draw: a picture never drawn (parked off the window, hidden, scaled to nothing) is never
-// decoded, a drawn one looks exactly as one decoded at once, and a PNG found broken only when
-// drawn still gives one error line and the placeholder while the scene goes on.
+// first draw or ahead of it after the first frame: a draw of nothing (parked off the window,
+// hidden, scaled to nothing) never decodes, a drawn picture looks exactly as one decoded at
+// once, and a PNG found broken only when decoded still gives one error line and the placeholder
+// while the scene goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +38,9 @@ class PictureDecodeTest : public RenderSceneTest {
   }
 };
 
+// With decoding ahead off, only a draw decodes a picture.
 TEST_F(PictureDecodeTest, APictureIsDecodedOnceOnItsFirstDrawAndNeverWhenNotDrawn) {
+  cache_->setDecodeAheadPixels(0);
   struct Case {
     const char* what;
     bool inScene;
@@ -75,6 +78,50 @@ TEST_F(PictureDecodeTest, APictureIsDecodedOnceOnItsFirstDrawAndNeverWhenNotDraw
     EXPECT_EQ(glTextureOf(sprite.get())->getDecodeCount(), c.decodes);
     sprite->removeFromParent();
   }
+  EXPECT_TRUE(log_.errors().empty());
+}
+
+// The first frame decodes only what it shows; from the next frame on the pictures still waiting
+// are decoded ahead in the order they were asked for, a budget of pixels a frame (a picture
+// larger than the budget goes alone), so a picture appearing later only uploads.
+TEST_F(PictureDecodeTest, PicturesNotYetDrawnAreDecodedAheadAfterTheFirstFrame) {
+  cache_->setDecodeAheadPixels(5000);
+  auto make = [this](const std::string& name, int side, uint32_t rgba, bool shown) {
+    RefPtr<Sprite> sprite = Sprite::create(writePicture(name, side, side, rgba));
+    sprite->setPosition(200, 200);
+    sprite->setVisible(shown);
+    scene_->addChild(sprite.get());
+    return sprite;
+  };
+  RefPtr<Sprite> shown = make("shown.png", 50, 0xFF0000FF, true);
+  RefPtr<Sprite> b = make("b.png", 50, 0x00FF00FF, false);  // 2500 pixels each
+  RefPtr<Sprite> c = make("c.png", 50, 0x00FF00FF, false);
+  RefPtr<Sprite> large = make("large.png", 100, 0x00FF00FF, false);  // 10000: alone
+  RefPtr<Sprite> d = make("d.png", 50, 0x0000FFFF, false);
+  RefPtr<Sprite> forgotten = Sprite::create(writePicture("forgotten.png", 50, 50, 0xFFFFFFFF));
+  cache_->removeTexture(forgotten->getTexture());
+
+  const Sprite* sprites[] = {shown.get(), b.get(), c.get(), large.get(), d.get(), forgotten.get()};
+  // Decodes of each picture after each frame.
+  const int expected[][6] = {
+      {1, 0, 0, 0, 0, 0},  // the first frame: what it shows
+      {1, 1, 1, 0, 0, 0},  // b and c spend the budget
+      {1, 1, 1, 1, 0, 0},  // the large one alone
+      {1, 1, 1, 1, 1, 0},
+      {1, 1, 1, 1, 1, 0},  // nothing left; the forgotten one is not decoded ahead
+  };
+  for (std::size_t f = 0; f < std::size(expected); ++f) {
+    SCOPED_TRACE("after frame " + std::to_string(f + 1));
+    frame();
+    for (std::size_t i = 0; i < std::size(sprites); ++i) {
+      EXPECT_EQ(glTextureOf(sprites[i])->getDecodeCount(), expected[f][i]) << "picture " << i;
+    }
+  }
+  shown->setVisible(false);
+  d->setVisible(true);
+  RefPtr<Image> shot = frame();
+  EXPECT_EQ(glTextureOf(d.get())->getDecodeCount(), 1);  // its first draw only uploaded it
+  EXPECT_EQ(at(*shot, 200, 200), 0x0000FFFFu);
   EXPECT_TRUE(log_.errors().empty());
 }
 
