@@ -165,5 +165,5 @@ void Design_Portrait::Change_Color_Scheduler() {
       break;
   }
   mainBrush->setColor(
-      Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)));
+      Color3B{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)});
 }

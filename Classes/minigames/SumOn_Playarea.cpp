@@ -35,7 +35,7 @@ void playEffect(const char* name) {
 Label* numberLabel(int value, int lineWidth, float scale) {
   Label* label = Label::createWithBMFont(L::kNumberFont, std::to_string(value),
                                          TextHAlignment::LEFT, lineWidth);
-  label->setColor(Color3B(255, 255, 255));
+  label->setColor(Color3B{255, 255, 255});
   label->setScale(scale);
   return label;
 }

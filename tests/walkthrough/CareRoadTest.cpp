@@ -73,7 +73,7 @@ TEST_F(CareRoadTest, FromThePickerThroughEveryPhaseToNext) {
   seconds(0.6f);
   tap(c->paintBrushes[1]->getPosition());
   tap(c->paintTargets[1]->getPosition());
-  EXPECT_EQ(c->monkey.legNailsL[0]->getColor(), Color3B(255, 0, 0));
+  EXPECT_EQ(c->monkey.legNailsL[0]->getColor(), (Color3B{255, 0, 0}));
   tap(c->colourCloseButton->getPosition());
   seconds(0.6f);
   tap(showSlot(12));

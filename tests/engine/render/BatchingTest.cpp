@@ -56,7 +56,7 @@ TEST_F(BatchingTest, PackedPicturesDrawTheSamePixelsInFewerCalls) {
     sprite->setOpacity(i % 5 == 4 ? 128 : 255);
     scene_->addChild(sprite, i);
     if (i % 3 == 1) {
-      LayerColor* fill = LayerColor::create(Color4B(40, 90, 200, 160), 120, 60);
+      LayerColor* fill = LayerColor::create(Color4B{40, 90, 200, 160}, 120, 60);
       fill->setPosition(sprite->getPosition());
       scene_->addChild(fill, i);
     }

@@ -40,7 +40,7 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   s->setFlippedX(true);
   s->setFlippedY(true);
   s->setBlendFunc({blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
-  s->setColor(Color3B(255, 0, 0));
+  s->setColor(Color3B{255, 0, 0});
   s->setOpacity(100);
   s->setAnchorPoint(Vec2(0.4f, 0.8f));
   s->setRotation(-30);
@@ -73,7 +73,7 @@ TEST_F(RenderSceneTest, EveryFacilityTheScreensNameRunsOverThePack) {
   menu->setEnabled(false);
   overlay->addChild(menu);
   Label* ttf = Label::createWithTTF("Score", "Cars", 40);
-  ttf->setColor(Color3B(255, 0, 0));
+  ttf->setColor(Color3B{255, 0, 0});
   ttf->setString("High Score");
   Label* system = Label::createWithSystemFont("+10", "Brady Bunch Remastered", 100, Size::ZERO,
                                               TextHAlignment::CENTER, TextVAlignment::TOP);

@@ -46,19 +46,19 @@ TEST_F(CarePanelsTest, LockedColoursOpenTheShopAndFreeOnesPaint) {
   tap(brush(5));
   EXPECT_EQ(isShopScreenOpen, 1);
   ASSERT_NE(shop1.get(), nullptr);
-  EXPECT_EQ(c->paintColour, Color3B(0, 0, 0));
+  EXPECT_EQ(c->paintColour, (Color3B{0, 0, 0}));
   c->removeChild(shop1.get(), true);
   tap(brush(2));
-  EXPECT_EQ(c->paintColour, Color3B(48, 42, 255));
+  EXPECT_EQ(c->paintColour, (Color3B{48, 42, 255}));
   tap(c->paintTargets[3]->getPosition());
-  EXPECT_EQ(c->closeUpNails[3]->getColor(), Color3B(48, 42, 255));
-  EXPECT_EQ(c->monkey.legNailsL[2]->getColor(), Color3B(48, 42, 255));
-  EXPECT_EQ(c->monkey.legNailsR[2]->getColor(), Color3B(48, 42, 255));
-  EXPECT_EQ(c->closeUpNails[2]->getColor(), Color3B(255, 255, 255));
+  EXPECT_EQ(c->closeUpNails[3]->getColor(), (Color3B{48, 42, 255}));
+  EXPECT_EQ(c->monkey.legNailsL[2]->getColor(), (Color3B{48, 42, 255}));
+  EXPECT_EQ(c->monkey.legNailsR[2]->getColor(), (Color3B{48, 42, 255}));
+  EXPECT_EQ(c->closeUpNails[2]->getColor(), (Color3B{255, 255, 255}));
   // Once "Tool4" is owned, brush 5 paints too.
   QORCoinInapp::PurchaseCoinInapp4();
   tap(brush(5));
-  EXPECT_EQ(c->paintColour, Color3B(96, 89, 1));
+  EXPECT_EQ(c->paintColour, (Color3B{96, 89, 1}));
   tap(c->colourCloseButton->getPosition());
   seconds(0.6f);
   EXPECT_EQ(c->toolBusy, 0);

@@ -23,8 +23,8 @@ class PortraitPaintingTest : public PortraitFixture {
   }
   Vec2 knob() const { return worldCentre(p()->sliderKnob); }
   Color3B rainbow() const {
-    return Color3B(static_cast<uint8_t>(p()->rainbowRed), static_cast<uint8_t>(p()->rainbowGreen),
-                   static_cast<uint8_t>(p()->rainbowBlue));
+    return Color3B{static_cast<uint8_t>(p()->rainbowRed), static_cast<uint8_t>(p()->rainbowGreen),
+                   static_cast<uint8_t>(p()->rainbowBlue)};
   }
 };
 
