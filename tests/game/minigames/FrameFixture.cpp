@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "core/PersistentKeys.h"
+#include "minigames/SumOn_Playarea.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Scene.h"
 #include "support/GameGlobals.h"
@@ -9,41 +10,12 @@ using namespace stagekit;
 
 namespace frame_test {
 
+// The number-sum game's row, the frame's plainest configuration, played by the test game.
 MiniGameFrameRow referenceRow() {
-  return {
-      .name = "FrameTestGame",
-      .scene = &FrameTestGame::scene,
-      .score = ScoreHolder::var_score,
-      .time = TimeHolder::var_timer,
-      .targetText = "60",
-      .rewardAbove = 59,
-      .helpKey = &PersistentKeys::SumOnHelp,
-      .hintPicture = "Hint_Sumon.png",
-      .highScoreKey = &PersistentKeys::SumOn_PlayareaHighScore,
-      .countdownPeriod = 1.0f,
-      .tilt = false,
-      .pausePhase = PausePhase::Began,
-      .pauseClick = true,
-      .pauseHold = PauseHold::Nothing,
-      .freshCountdownOnClose = true,
-      .countdownEndResetsTime = true,
-      .countdownEndWaitsForIdleRunner = false,
-      .countdownEndStopsEverything = false,
-      .gameOverPausesAll = false,
-      .gameOverStopsEffects = false,
-      .gameOverSound = nullptr,
-      .gameOverClearsLevelScore = false,
-      .targetCaptionKey = "Target Score",
-      .rewardLabelOnOverlay = false,
-      .rewardLabelZ = 100,
-      .rewardLabelFont = "Brady Bunch Remastered",
-      .rewardLabelStartScale = 0.0f,
-      .restartResetsGlobals = true,
-      .leaveResetsTimer = true,
-      .leaveResetsScore = true,
-      .backSetsHelp = true,
-      .backStopsEffects = true,
-  };
+  MiniGameFrameRow row = kSumOnFrame;
+  row.name = "FrameTestGame";
+  row.scene = &FrameTestGame::scene;
+  return row;
 }
 
 FrameFixture::FrameFixture() {
