@@ -2,25 +2,28 @@
 
 namespace desktop {
 
+void FrameInputQueue::push(Kind kind, int id, stagekit::Vec2 viewPoint) {
+  events_.push_back({kind, id, viewPoint, 0, 0, 0, 0});
+}
+
 void FrameInputQueue::touchBegan(int id, stagekit::Vec2 viewPoint) {
-  if (!down_.emplace(id, viewPoint).second) return;
-  events_.push_back({Kind::Began, id, viewPoint, 0, 0, 0, 0});
+  auto [touch, added] = down_.try_emplace(id, Down{viewPoint, events_.size(), frame_});
+  if (!added) return;
+  push(Kind::Began, id, viewPoint);
 }
 
 void FrameInputQueue::touchMoved(int id, stagekit::Vec2 viewPoint) {
   auto touch = down_.find(id);
   if (touch == down_.end()) return;
-  touch->second = viewPoint;
-  for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
-    bool touchEvent = it->kind != Kind::Key && it->kind != Kind::Acceleration;
-    if (!touchEvent || it->id != id) continue;
-    if (it->kind == Kind::Moved) {
-      it->point = viewPoint;
-      return;
-    }
-    break;
+  Down& down = touch->second;
+  down.point = viewPoint;
+  if (down.lastFrame == frame_ && events_[down.lastEvent].kind == Kind::Moved) {
+    events_[down.lastEvent].point = viewPoint;
+    return;
   }
-  events_.push_back({Kind::Moved, id, viewPoint, 0, 0, 0, 0});
+  down.lastEvent = events_.size();
+  down.lastFrame = frame_;
+  push(Kind::Moved, id, viewPoint);
 }
 
 void FrameInputQueue::touchEnded(int id, stagekit::Vec2 viewPoint) {
@@ -33,7 +36,7 @@ void FrameInputQueue::touchCancelled(int id, stagekit::Vec2 viewPoint) {
 
 void FrameInputQueue::endTouch(Kind kind, int id, stagekit::Vec2 viewPoint) {
   if (down_.erase(id) == 0) return;
-  events_.push_back({kind, id, viewPoint, 0, 0, 0, 0});
+  push(kind, id, viewPoint);
 }
 
 void FrameInputQueue::keyReleased(int keyCode) {
@@ -46,8 +49,8 @@ void FrameInputQueue::acceleration(double x, double y, double z, double timestam
 
 void FrameInputQueue::cancelAllTouches() {
   while (!down_.empty()) {
-    auto [id, point] = *down_.begin();
-    endTouch(Kind::Cancelled, id, point);
+    auto [id, down] = *down_.begin();
+    endTouch(Kind::Cancelled, id, down.point);
   }
 }
 
@@ -55,6 +58,7 @@ void FrameInputQueue::flush(InputSink& out) {
   // Swap first: a sink that feeds inputs back in lands them in the next frame.
   std::vector<Event> events;
   events.swap(events_);
+  ++frame_;
   for (const Event& e : events) {
     switch (e.kind) {
       case Kind::Began:

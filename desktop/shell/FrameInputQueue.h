@@ -1,6 +1,7 @@
 // Collects the inputs that arrive between two frames and hands them to the director at the
 // start of the next one, in arrival order, with a touch's moves coalesced: at most one move
-// per touch per frame (the latest point), because several game rules count moves.
+// per touch per frame (the latest point), because several game rules count moves. Each input
+// costs the same however many others wait in the frame: a touch knows its last event.
 #pragma once
 
 #include <map>
@@ -41,10 +42,19 @@ class FrameInputQueue : public InputSink {
     double x, y, z, timestamp;
   };
 
+  // A touch that is down: its last point and where its latest event of this frame waits.
+  struct Down {
+    stagekit::Vec2 point;
+    std::size_t lastEvent = 0;    // index in events_, valid while lastFrame == frame_
+    unsigned long lastFrame = 0;  // the frame lastEvent was queued in (0: none yet)
+  };
+
+  void push(Kind kind, int id, stagekit::Vec2 viewPoint);
   void endTouch(Kind kind, int id, stagekit::Vec2 viewPoint);
 
   std::vector<Event> events_;
-  std::map<int, stagekit::Vec2> down_;  // touches down, with their last point
+  std::map<int, Down> down_;  // touches down
+  unsigned long frame_ = 1;   // counts flushes, so events of earlier frames are told apart
 };
 
 }  // namespace desktop
