@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScene.h"
-#include "minigames/Bicycle_Playarea.h"
-#include "minigames/MiniGameGlobals.h"
+#include "minigames/bicycle/Bicycle_Playarea.h"
+#include "minigames/frame/MiniGameGlobals.h"
 #include "stagekit/Renderer.h"
 
 namespace {

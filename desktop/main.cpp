@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/Natives.h"
 #include "shell/CommandLine.h"
 #include "shell/DesktopShell.h"

@@ -2,7 +2,7 @@
 // host bridge for the game's calls into Java and creates the one application object.
 #include <jni.h>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "JniHostBridge.h"
 #include "stagekit/HostBridge.h"
 #include "stagekit/Log.h"

@@ -1,6 +1,7 @@
 #include "core/demoClass.h"
 
-#include "AppDelegate.h"
+#include <utility>
+
 #include "core/Natives.h"
 #include "core/PersistentKeys.h"
 #include "stagekit/ActionInterval.h"
@@ -12,6 +13,12 @@
 namespace {
 constexpr const char* kTag = "demoClass";
 constexpr float kRescaleSeconds = 0.5f;
+
+// The application object's advertisement call while it lives.
+std::function<void()>& fullScreenAdHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
 
 template <class Call>
 void withBridge(Call call) {
@@ -50,12 +57,16 @@ void demoClass::Open_Share_Sheet() {
 }
 
 void demoClass::ShowFullScreenAd() {
-  if (auto* application = dynamic_cast<AppDelegate*>(stagekit::Application::getInstance())) {
-    application->ShowFullScreenAd();
+  if (const std::function<void()>& handler = fullScreenAdHandler()) {
+    handler();
     return;
   }
   // No application object (a screen tested on its own): the bridge is asked directly.
   withBridge([](stagekit::HostBridge& bridge) { bridge.showInterstitialAd(); });
+}
+
+void demoClass::setFullScreenAdHandler(std::function<void()> handler) {
+  fullScreenAdHandler() = std::move(handler);
 }
 
 void demoClass::ScaleMyView_Global() {

@@ -3,6 +3,8 @@
 // No call returns anything and none tells the caller whether the Java side had the method.
 #pragma once
 
+#include <functional>
+
 class demoClass {
  public:
   demoClass() = delete;
@@ -20,8 +22,13 @@ class demoClass {
   static void My_LanguageCodeIs(int languageId);
   // Opens the share sheet for the screen capture "Image_Save.png" of the writable folder.
   static void Open_Share_Sheet();
-  // Asks the application object for a full-screen advertisement (`showInterstitialAd`).
+  // Asks the application object for a full-screen advertisement (`showInterstitialAd`): its
+  // handler when one is set, else the host bridge directly (a screen tested on its own).
   static void ShowFullScreenAd();
+  // The application object's advertisement call, set while that object lives (null clears it).
+  // The application stands above every screen, so it hands its call down rather than being
+  // looked up from here.
+  static void setFullScreenAdHandler(std::function<void()> handler);
   // Re-anchors the running scene after a size report (`ScalePixels`): top centre when the
   // stored "Ad_Gravity_Bottom" is true, else bottom centre; when its vertical scale differs
   // from the target worked out of `ScalePixels`, the scene is set back to 1 and scaled to

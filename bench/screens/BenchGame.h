@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "shell/Script.h"
 #include "shell/ScriptPlayer.h"
 #include "shell/TouchIds.h"

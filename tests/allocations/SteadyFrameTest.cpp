@@ -21,7 +21,7 @@
 #include <string>
 
 #include "AllocationCount.h"
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "shell/TourToShot.h"
 #include "stagekit/Director.h"
 #include "stagekit/TextureCache.h"

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "activity/ScreenCapture.h"
-#include "menus/HelloWorld.h"
-#include "menus/HelloWorldLayout.h"
-#include "menus/LavelScreen.h"
-#include "menus/ScreenNavigation.h"
-#include "menus/ShopScreen.h"
+#include "app/AppDelegate.h"
+#include "activity/frame/ScreenCapture.h"
+#include "menus/home/HelloWorld.h"
+#include "menus/home/HelloWorldLayout.h"
+#include "menus/picker/LavelScreen.h"
+#include "core/ScreenNavigation.h"
+#include "menus/shop/ShopScreen.h"
 #include "minigames/physics/GB2ShapeCache-x.h"
 #include "stagekit/Director.h"
 #include "stagekit/FontLibrary.h"

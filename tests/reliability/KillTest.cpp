@@ -21,11 +21,11 @@
 
 #include "GameProcess.h"
 #include "core/PersistentKeys.h"
-#include "menus/HelloWorldLayout.h"
-#include "menus/OfferedLanguages.h"
-#include "menus/ScreenPopups.h"
-#include "minigames/MiniGameFrameLayout.h"
-#include "minigames/MiniGameListLayout.h"
+#include "menus/home/HelloWorldLayout.h"
+#include "menus/shared/OfferedLanguages.h"
+#include "menus/popups/ScreenPopups.h"
+#include "minigames/frame/MiniGameFrameLayout.h"
+#include "minigames/list/MiniGameListLayout.h"
 #include "stagekit/SqliteUserDefault.h"
 #include "support/CaseName.h"
 

@@ -13,13 +13,13 @@
 #include <memory>
 #include <sstream>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
-#include "menus/HelloWorld.h"
-#include "menus/HelloWorldLayout.h"
-#include "menus/OfferedLanguages.h"
-#include "menus/ScreenPopups.h"
+#include "menus/home/HelloWorld.h"
+#include "menus/home/HelloWorldLayout.h"
+#include "menus/shared/OfferedLanguages.h"
+#include "menus/popups/ScreenPopups.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/SqliteUserDefault.h"
 #include "stagekit/TextureCache.h"

@@ -9,12 +9,12 @@
 //   };
 #pragma once
 
-#include "activity/ActivityGlobals.h"
-#include "activity/CareView.h"
+#include "activity/frame/ActivityGlobals.h"
+#include "activity/care/CareView.h"
 #include "core/Globals.h"
 #include "core/Natives.h"
-#include "menus/MenuGlobals.h"
-#include "minigames/MiniGameGlobals.h"
+#include "menus/shared/MenuGlobals.h"
+#include "minigames/frame/MiniGameGlobals.h"
 
 namespace stagekit::test {
 

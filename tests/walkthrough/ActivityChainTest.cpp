@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
-#include "activity/CareView.h"
-#include "activity/Design_Portrait.h"
-#include "activity/DoctoreView.h"
-#include "activity/DressUp.h"
-#include "activity/ScreenCapture.h"
-#include "menus/LavelScreen.h"
-#include "menus/MenuGlobals.h"
+#include "activity/care/CareView.h"
+#include "activity/portrait/Design_Portrait.h"
+#include "activity/doctor/DoctoreView.h"
+#include "activity/dressup/DressUp.h"
+#include "activity/frame/ScreenCapture.h"
+#include "menus/picker/LavelScreen.h"
+#include "menus/shared/MenuGlobals.h"
 #include "stagekit/Director.h"
 #include "stagekit/Scene.h"
 #include "stagekit/TextureCache.h"

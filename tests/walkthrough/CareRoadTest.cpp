@@ -3,13 +3,13 @@
 // the order the wash cycle allows, the nail paint, the headphones and a meal, then Next.
 #include <gtest/gtest.h>
 
-#include "activity/CareFixture.h"
-#include "activity/ActivityGlobals.h"
+#include "game/activity/care/CareFixture.h"
+#include "activity/frame/ActivityGlobals.h"
 #include "core/Globals.h"
-#include "menus/CoinWallet.h"
-#include "menus/LavelScreen.h"
-#include "menus/MenuGlobals.h"
-#include "menus/ShopScreenLayout.h"
+#include "menus/shared/CoinWallet.h"
+#include "menus/picker/LavelScreen.h"
+#include "menus/shared/MenuGlobals.h"
+#include "menus/shop/ShopScreenLayout.h"
 #include "stagekit/Layer.h"
 #include "stagekit/Sprite.h"
 

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "activity/Design_Portrait.h"
-#include "activity/GameCompliteScreen.h"
-#include "menus/LavelScreen.h"
-#include "menus/MenuGlobals.h"
+#include "activity/portrait/Design_Portrait.h"
+#include "activity/finished/GameCompliteScreen.h"
+#include "menus/picker/LavelScreen.h"
+#include "menus/shared/MenuGlobals.h"
 #include "stagekit/Capture.h"
 #include "stagekit/GLRenderer.h"
 #include "stagekit/GLSurface.h"

@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "game/core/CoreFixture.h"
 
 #include "core/Natives.h"
 

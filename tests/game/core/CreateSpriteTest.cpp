@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CoreFixture.h"
+#include "game/core/CoreFixture.h"
 #include "core/ScreenScale.h"
 #include "core/createSprite.h"
 #include "stagekit/Layer.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "CoreFixture.h"
+#include "game/core/CoreFixture.h"
 #include "core/QORActionEffects.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"

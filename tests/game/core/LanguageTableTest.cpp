@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LanguageTable.h"
-#include "CaseText.h"
+#include "game/core/CaseText.h"
 
 namespace {
 

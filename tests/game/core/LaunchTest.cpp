@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "CoreFixture.h"
+#include "app/AppDelegate.h"
+#include "game/core/CoreFixture.h"
 #include "core/Globals.h"
 #include "core/LanguageTable.h"
 #include "core/Natives.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LeadingInteger.h"
-#include "CaseText.h"
+#include "game/core/CaseText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "CoreFixture.h"
+#include "app/AppDelegate.h"
+#include "game/core/CoreFixture.h"
 #include "core/Natives.h"
 #include "core/SceneSwitchAdditions.h"
 #include "core/demoClass.h"

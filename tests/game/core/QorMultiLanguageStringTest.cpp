@@ -8,7 +8,7 @@
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
 #include "core/QorMultiLanguageString.h"
-#include "CaseText.h"
+#include "game/core/CaseText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "CoreFixture.h"
+#include "game/core/CoreFixture.h"
 #include "core/BannerRoomScale.h"
 #include "core/SceneSwitchAdditions.h"
 #include "stagekit/ActionInterval.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RigTestBed.h"
+#include "game/rig/RigTestBed.h"
 #include "stagekit/Sprite.h"
 #include "support/CaseName.h"
 

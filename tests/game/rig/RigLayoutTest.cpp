@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "RigTestBed.h"
+#include "game/rig/RigTestBed.h"
 #include "rig/RigLayout.h"
 #include "stagekit/TextureCache.h"
 #include "stagekit/Sprite.h"

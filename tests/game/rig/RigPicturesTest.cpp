@@ -10,7 +10,7 @@
 #include "stagekit/Scene.h"
 #include "stagekit/TextureCache.h"
 #include "stagekit/Capture.h"
-#include "RigTestBed.h"
+#include "game/rig/RigTestBed.h"
 #include "support/Harness.h"
 #include "support/ServicesFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RigTestBed.h"
+#include "game/rig/RigTestBed.h"
 #include "stagekit/Sprite.h"
 #include "support/CaseName.h"
 

@@ -1,4 +1,4 @@
-#include "RigTestBed.h"
+#include "game/rig/RigTestBed.h"
 
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Sprite.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "KnownKeys.h"
 #include "SoakEvent.h"
 #include "SoakRandom.h"

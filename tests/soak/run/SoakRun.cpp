@@ -9,8 +9,8 @@
 #include "SoakGame.h"
 #include "SumOnPlayer.h"
 #include "TouchTargets.h"
-#include "menus/ShopScreen.h"
-#include "menus/ShopScreen2.h"
+#include "menus/shop/ShopScreen.h"
+#include "menus/shop/ShopScreen2.h"
 #include "stagekit/Scene.h"
 
 namespace soak {

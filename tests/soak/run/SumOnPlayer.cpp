@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/ShopScreen2.h"
-#include "minigames/MiniGame_LevelScreen.h"
-#include "minigames/SumOn_Playarea.h"
+#include "menus/shop/ShopScreen2.h"
+#include "minigames/list/MiniGame_LevelScreen.h"
+#include "minigames/numbersum/SumOn_Playarea.h"
 #include "minigames/physics/AddBox.h"
 #include "stagekit/Menu.h"
 #include "stagekit/Scene.h"

@@ -1,5 +1,0 @@
-#include "activity/ActivityGlobals.h"
-
-int isShopScreenOpen = 0;
-stagekit::RefPtr<stagekit::Layer> shop1;
-stagekit::RefPtr<stagekit::Layer> shop3;

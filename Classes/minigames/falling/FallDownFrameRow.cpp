@@ -1,0 +1,38 @@
+// The falling game's row of the mini-game frame's tables.
+#include "minigames/falling/FallDown.h"
+
+const MiniGameFrameRow kFallDownFrame{
+    .name = "FallDown",
+    .scene = &FallDown::scene,
+    .score = ScoreHolder::gameScore,
+    .time = TimeHolder::timeLeft,
+    .targetText = "60",
+    .rewardAbove = 59,
+    .helpKey = &PersistentKeys::FallDownHelp,
+    .hintPicture = "Hint_FallDown.png",
+    .highScoreKey = &PersistentKeys::FallDownHighScore,
+    .countdownPeriod = 1.0f,
+    // The game listens to tilt from its creation; a paused layer hears none.
+    .tilt = false,
+    .pausePhase = PausePhase::Ended,
+    .pauseClick = true,
+    .pauseHold = PauseHold::GameLayer,
+    .freshCountdownOnClose = false,
+    .countdownEndResetsTime = false,
+    .countdownEndWaitsForIdleRunner = true,
+    .countdownEndStopsEverything = false,
+    .gameOverPausesAll = false,
+    .gameOverStopsEffects = false,
+    .gameOverSound = "character fall on floor.mp3",
+    .gameOverClearsLevelScore = false,
+    .targetCaptionKey = "Target Score",
+    .rewardLabelOnOverlay = true,
+    .rewardLabelZ = 1000,
+    .rewardLabelFont = "Babycakes",
+    .rewardLabelStartScale = 1.0f,
+    .restartResetsGlobals = false,
+    .leaveResetsTimer = false,
+    .leaveResetsScore = false,
+    .backSetsHelp = true,
+    .backStopsEffects = false,
+};

@@ -1,0 +1,171 @@
+// The care screen's nail paint, headphones and food panel: locked colours and foods, painting,
+// the headphones' five seconds, a bite and the reset after it.
+#include <gtest/gtest.h>
+
+#include "game/activity/care/CareFixture.h"
+#include "activity/frame/ActivityGlobals.h"
+#include "core/Globals.h"
+#include "menus/shared/CoinWallet.h"
+#include "stagekit/Layer.h"
+#include "stagekit/ProgressTimer.h"
+#include "stagekit/Sprite.h"
+
+using namespace stagekit;
+
+namespace activity_test {
+namespace {
+
+class CarePanelsTest : public CareFixture {
+ protected:
+  Vec2 brush(int i) { return care()->paintBrushes[static_cast<std::size_t>(i)]->getPosition(); }
+  Vec2 foodButton(int i) { return care()->foodButtons[static_cast<std::size_t>(i)]->getPosition(); }
+  void openColourPanel() {
+    tap(showSlot(11));
+    seconds(0.6f);
+  }
+  void openFoods() {
+    showSlot(12);
+    tap(116, 114);
+    seconds(0.5f);
+  }
+  // Carries food i from its button to the mouth.
+  void eat(int i) {
+    CareView* c = care();
+    press(foodButton(i));
+    moveTo({600, 300});
+    moveTo(c->mouthTarget->getPosition());
+    release(c->mouthTarget->getPosition());
+  }
+};
+
+TEST_F(CarePanelsTest, LockedColoursOpenTheShopAndFreeOnesPaint) {
+  CareView* c = openCare();
+  openColourPanel();
+  EXPECT_EQ(c->colourPanel->getPositionX(), 0.0f);
+  EXPECT_EQ(c->nailCloseUp->getScaleX(), 1.0f);
+  tap(brush(5));
+  EXPECT_EQ(isShopScreenOpen, 1);
+  ASSERT_NE(shop1.get(), nullptr);
+  EXPECT_EQ(c->paintColour, (Color3B{0, 0, 0}));
+  c->removeChild(shop1.get(), true);
+  tap(brush(2));
+  EXPECT_EQ(c->paintColour, (Color3B{48, 42, 255}));
+  tap(c->paintTargets[3]->getPosition());
+  EXPECT_EQ(c->closeUpNails[3]->getColor(), (Color3B{48, 42, 255}));
+  EXPECT_EQ(c->monkey.legNailsL[2]->getColor(), (Color3B{48, 42, 255}));
+  EXPECT_EQ(c->monkey.legNailsR[2]->getColor(), (Color3B{48, 42, 255}));
+  EXPECT_EQ(c->closeUpNails[2]->getColor(), (Color3B{255, 255, 255}));
+  // Once "Tool4" is owned, brush 5 paints too.
+  QORCoinInapp::PurchaseCoinInapp4();
+  tap(brush(5));
+  EXPECT_EQ(c->paintColour, (Color3B{96, 89, 1}));
+  tap(c->colourCloseButton->getPosition());
+  seconds(0.6f);
+  EXPECT_EQ(c->toolBusy, 0);
+  EXPECT_EQ(c->colourPanel->getPositionX(), -768.0f);
+  EXPECT_EQ(c->nailCloseUp->getScaleX(), 0.0f);
+}
+
+TEST_F(CarePanelsTest, TheHeadphonesPlayFiveSecondsAndStopUpright) {
+  CareView* c = openCare();
+  random.push(1);
+  const Vec2 slot = showSlot(12);
+  services.audio().clearCalls();
+  tap(slot);
+  EXPECT_TRUE(c->headphone->isVisible());
+  EXPECT_EQ(playCount("Ipod_Music_3.mp3"), 1);
+  EXPECT_EQ(c->headphoneNotes[1]->getLocalZOrder(), 88);
+  seconds(4.9f);
+  EXPECT_EQ(c->toolBusy, 1);
+  EXPECT_NE(c->monkey.headLayer->getRotation(), 0.0f);
+  seconds(0.2f);
+  EXPECT_EQ(c->toolBusy, 0);
+  EXPECT_FALSE(c->headphone->isVisible());
+  EXPECT_FALSE(playing(c->headphoneTrackId));
+  EXPECT_EQ(c->monkey.headLayer->getRotation(), 0.0f);
+  EXPECT_EQ(c->monkey.faceLayer->getRotation(), 0.0f);
+  EXPECT_EQ(c->strip.stripBar->getPercentage(), 100.0f);
+  EXPECT_TRUE(c->strip.isShown());
+}
+
+TEST_F(CarePanelsTest, OpeningTheFoodPanelLeavesNoToolInUse) {
+  CareView* c = openCare();
+  c->toolState = kComb;
+  openFoods();
+  EXPECT_EQ(c->foodPanelOpen, 1);
+  EXPECT_EQ(c->toolState, kNoTool);
+}
+
+TEST_F(CarePanelsTest, ALockedFoodOpensTheShop) {
+  CareView* c = openCare();
+  openFoods();
+  tap(foodButton(4));
+  EXPECT_EQ(isShopScreenOpen, 1);
+  EXPECT_NE(c->frame.liveToolShop(), nullptr);
+  EXPECT_EQ(c->toolBusy, 1);
+  EXPECT_EQ(c->toolState, kNoTool);
+  EXPECT_NEAR(c->foodButtons[4]->getScaleX(), 1.0f, 1e-4f);
+}
+
+// A bite, then the reset 1.1 s later: every food whole, upright and back in the panel.
+TEST_F(CarePanelsTest, AFoodIsEatenAndComesBackWhole) {
+  QORCoinInapp::PurchaseCoinInapp5();
+  struct BiteCase {
+    int food;
+    const char* sound;
+    float restRotation;
+  };
+  const BiteCase cases[] = {
+      {1, "Apple_appearing_on pop up.mp3", 0}, {5, "Mangoe_eating.mp3", 0}, {6, nullptr, 30}};
+  for (const BiteCase& b : cases) {
+    SCOPED_TRACE(testing::Message() << "food " << b.food);
+    restart();
+    CareView* c = openCare();
+    openFoods();
+    services.audio().clearCalls();
+    press(foodButton(b.food));
+    EXPECT_EQ(c->toolBusy, 2);
+    EXPECT_EQ(c->toolState, kFirstFood - 1 + b.food);
+    if (b.sound) {
+      EXPECT_EQ(playCount(b.sound), 1);
+    }
+    moveTo({600, 300});
+    moveTo(c->mouthTarget->getPosition());
+    release(c->mouthTarget->getPosition());
+    EXPECT_EQ(c->toolState, kNoTool);
+    EXPECT_EQ(playCount("bottle_ suck.mp3"), 1);
+    seconds(1.2f);
+    Sprite* item = c->foodItems[static_cast<std::size_t>(b.food)];
+    EXPECT_EQ(c->toolBusy, 1);
+    EXPECT_EQ(item->getPosition(), Vec2(100000, 100000));
+    EXPECT_NEAR(c->foodButtons[static_cast<std::size_t>(b.food)]->getScaleX(), 1.0f, 1e-4f);
+    seconds(1.0f);
+    EXPECT_EQ(item->getRotation(), b.restRotation);
+    EXPECT_EQ(pictureOf(item), CareLayout::kFoods[static_cast<std::size_t>(b.food - 1)].frames[0]);
+    EXPECT_EQ(pictureOf(c->monkey.mouth), "char1_lips_17.png");
+  }
+}
+
+TEST_F(CarePanelsTest, AFoodDroppedAwayFromTheMouthStaysAndFollowsAgain) {
+  CareView* c = openCare();
+  openFoods();
+  press(foodButton(2));
+  moveTo({600, 300});
+  release({600, 300});
+  EXPECT_EQ(c->foodItems[2]->getPosition(), Vec2(600, 300));
+  EXPECT_EQ(c->toolState, kFirstFood + 1);
+  press({620, 320});
+  moveTo({630, 330});
+  EXPECT_EQ(c->foodItems[2]->getPosition(), Vec2(630, 330));
+  release({630, 330});
+  // The close button parks it and closes the panel.
+  tap(c->foodCloseButton->getPosition());
+  seconds(0.5f);
+  EXPECT_EQ(c->foodPanelOpen, 0);
+  EXPECT_EQ(c->toolBusy, 0);
+  EXPECT_EQ(c->foodItems[2]->getPosition(), Vec2(100000, 100000));
+  EXPECT_FALSE(c->strip.isShown());
+}
+
+}  // namespace
+}  // namespace activity_test
