@@ -47,7 +47,7 @@ bool CareView::meetsBox(const Node* area, const Node* target) {
 }
 
 void CareView::hideStripSoon() {
-  scheduleOnce([this](float) { strip.ProgressBarHide(); }, L::kStripHideDelay, "ProgressBarHide");
+  strip.ProgressBarHideAfter(L::kStripHideDelay);
 }
 
 void CareView::placeAt(Node* node, Vec2 offset) {

@@ -168,12 +168,17 @@ void ActivityFrame::spinShrink(MenuItemImage* button, float delay) {
   button->runAction(spin);
 }
 
+void ActivityFrame::stopSpin(MenuItemImage* button) {
+  button->stopAllActionsByTag(kSpinActionTag);
+  button->setPosition(kButtonRest);
+  button->setRotation(0);
+}
+
 void ActivityFrame::Setting() {
-  // A tap while the buttons still spin starts from where they stand, upright.
-  for (MenuItemImage* button : spunButtons()) {
-    button->stopAllActionsByTag(kSpinActionTag);
-    button->setRotation(0);
-  }
+  // A tap while the buttons still spin stops the spins and puts each button back upright at
+  // its place in its menu: a spin stopped mid-hop left the button where the hop had lifted
+  // it, and quick taps walked the buttons off their own tap boxes.
+  for (MenuItemImage* button : spunButtons()) stopSpin(button);
   click();
   const bool opening = settingState == 1;
   settingState = opening ? 2 : 1;

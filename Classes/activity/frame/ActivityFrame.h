@@ -17,7 +17,7 @@
 // settings button; opening it (settingState 2) spins home, sound and share into those places
 // and moves Next and Previous lower. Home, sound and share take taps only from 1.0 s after an
 // opening tap until the frame after a closing tap. A tap stops the buttons' running spins
-// before it starts its own.
+// and puts them back upright at their places before it starts its own.
 //
 // Leaving. Home and the back key lead to the activity picker, Next and Previous along the
 // chain care, doctor, dress-up, portrait, finished picture (a screen not built yet logs so and
@@ -137,6 +137,8 @@ class ActivityFrame {
   static constexpr float kSpinHopHeight = 10;
   static constexpr int kSpinHops = 3;
   static constexpr int kSpinActionTag = 4101;
+  // Where a button rests inside its menu (the menu carries the design point).
+  static constexpr stagekit::Vec2 kButtonRest{0, 0};
   // The mini-game button's pulse; on the 320 x 480 window the buttons are 1.2 S.
   static constexpr float kPulseLow = 0.9f;
   static constexpr float kPulseHigh = 1.1f;
@@ -220,6 +222,8 @@ class ActivityFrame {
   void spinPop(stagekit::MenuItemImage* button, float angle, float delay, FrameButton which,
                bool opening);
   void spinShrink(stagekit::MenuItemImage* button, float delay);
+  // Stops a button's running spin and puts it back upright at its resting place.
+  void stopSpin(stagekit::MenuItemImage* button);
   void setDropDownTouch(bool on);
   // The buttons the drop-down spins, and Next and Previous when the screen moves them.
   std::vector<stagekit::MenuItemImage*> spunButtons() const;

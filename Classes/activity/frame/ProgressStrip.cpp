@@ -69,6 +69,7 @@ void ProgressStrip::build() {
 }
 
 void ProgressStrip::ProgressBarDisplay(int percent, int toolNumber) {
+  owner_->unschedule(kHideKey);
   stripIcon->setTexture(iconName(row_.iconFormat, toolNumber));
   progressTarget = 0;
   stripIcon->setVisible(true);
@@ -82,6 +83,11 @@ void ProgressStrip::ProgressBarHide() {
   stripIcon->setVisible(false);
   stripBar->setVisible(false);
   stripFrame->setVisible(false);
+}
+
+void ProgressStrip::ProgressBarHideAfter(float seconds) {
+  owner_->unschedule(kHideKey);
+  owner_->scheduleOnce([this](float) { ProgressBarHide(); }, seconds, kHideKey);
 }
 
 int ProgressStrip::ProgressBarIncreement(int step) {

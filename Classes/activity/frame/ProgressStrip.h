@@ -8,8 +8,9 @@
 //
 // The owner shows the strip when a tool is picked (ProgressBarDisplay), advances it while the
 // tool works (ProgressBarIncreement returns the accumulated target, which may pass 100 while
-// the bar stops there) and hides it when the tool is put away. `progressTarget` restarts at 0
-// with every display, so the animated advance counts from the start of the current tool.
+// the bar stops there) and hides it when the tool is put away, or a moment after its task
+// ends. `progressTarget` restarts at 0 with every display, so the animated advance counts from
+// the start of the current tool.
 #pragma once
 
 #include <array>
@@ -55,6 +56,8 @@ class ProgressStrip {
   static constexpr float kBobHeight = 50;
   static constexpr float kBobSeconds = 1.0f;
   static constexpr int kBobActionTag = 4105;
+  // The owner's timer of a hide after a finish.
+  static constexpr const char* kHideKey = "ProgressBarHide";
   // Parked nodes stand at this raw point.
   static constexpr stagekit::Vec2 kParked{100000, 100000};
 
@@ -68,9 +71,12 @@ class ProgressStrip {
   void build();
 
   // Shows the strip with the tool's picture and the bar at `percent` at once; the target
-  // starts again at 0.
+  // starts again at 0. A hide still pending from the last tool's finish is cancelled, so a
+  // pick right after a finish keeps its strip.
   void ProgressBarDisplay(int percent, int toolNumber);
   void ProgressBarHide();
+  // Hides the strip `seconds` from now (a finish), counted afresh from this call.
+  void ProgressBarHideAfter(float seconds);
   // Adds `step` to the target, animates the bar there over 0.5 s from what it shows, and
   // returns the target (not clamped).
   int ProgressBarIncreement(int step);

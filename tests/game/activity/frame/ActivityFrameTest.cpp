@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "game/activity/care/CareFixture.h"
 #include "activity/frame/ActivityGlobals.h"
+#include "activity/doctor/DoctoreView.h"
 #include "core/Globals.h"
 #include "menus/shared/CoinWallet.h"
 #include "menus/picker/LavelScreen.h"
@@ -16,6 +18,7 @@
 #include "minigames/list/MiniGame_LevelScreen.h"
 #include "minigames/list/MiniGameListLayout.h"
 #include "stagekit/Label.h"
+#include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 
 using namespace stagekit;
@@ -119,6 +122,44 @@ TEST_F(ActivityFrameTest, RapidSettingTapsEndAsTheLastTapSays) {
     EXPECT_NEAR(frame().chainNextButton->getScaleX(), 1.0f, 1e-4f);
     EXPECT_EQ(frame().settingsButton->getRotation(), 0.0f);
     EXPECT_EQ(frame().chainNextMenu->getPosition(), r.open ? Vec2(670, 460) : kNextClosed);
+  }
+}
+
+// Quick taps that stop the spins mid-hop: every spun button is back upright at its place in
+// its menu, so twenty taps 0.4 s apart leave the settings button where a 21st tap finds it.
+TEST_F(ActivityFrameTest, QuickSettingTapsLeaveTheButtonsInPlace) {
+  struct ScreenCase {
+    const char* name;
+    std::function<Scene*()> scene;
+  };
+  const ScreenCase cases[] = {
+      {"care", [] { return CareView::scene(); }},
+      {"doctor (with Previous)", [] { return DoctoreView::scene(); }},
+  };
+  for (const ScreenCase& sc : cases) {
+    SCOPED_TRACE(sc.name);
+    restart();
+    run(sc.scene());
+    auto* host = dynamic_cast<Layer*>(runningScene()->getChildren().front());
+    ActivityFrame* f = nullptr;
+    if (auto* c = dynamic_cast<CareView*>(host)) f = &c->frame;
+    if (auto* d = dynamic_cast<DoctoreView*>(host)) f = &d->frame;
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 20; ++i) {
+      tap(kSettings);
+      seconds(0.4f - 2 * kFrame);
+    }
+    EXPECT_EQ(f->settingState, 1);
+    seconds(1.5f);
+    std::vector<MenuItemImage*> spun{f->settingsButton, f->homeButton, f->soundButton,
+                                     f->shareButton, f->chainNextButton};
+    if (f->chainPrevButton) spun.push_back(f->chainPrevButton);
+    for (MenuItemImage* button : spun) {
+      EXPECT_EQ(button->getPosition(), Vec2::ZERO);
+      EXPECT_EQ(button->getRotation(), 0.0f);
+    }
+    tap(kSettings);
+    EXPECT_EQ(f->settingState, 2) << "the 21st tap at the button's place still finds it";
   }
 }
 

@@ -85,6 +85,23 @@ TEST_F(ProgressStripTest, ShowAndHideTheThreePieces) {
   EXPECT_FALSE(strip().stripIcon->isVisible());
 }
 
+// A pick within the 0.2 s between a finish and its hide keeps its own strip for its phase.
+TEST_F(ProgressStripTest, APickRightAfterAFinishKeepsItsStrip) {
+  CareView* c = openCare();
+  press(showSlot(1));
+  for (std::size_t k = 1; k <= 13; ++k)
+    moveTo(CareView::worldPoint(c->mudStains[k]) - Vec2(154, -35));
+  release(kAside);
+  ASSERT_EQ(c->mudDone, 1);
+  const Vec2 dust = showSlot(2);
+  press(dust);
+  release(dust);
+  seconds(0.5f);
+  EXPECT_EQ(c->toolState, kDustShower);
+  EXPECT_TRUE(strip().isShown());
+  EXPECT_EQ(pictureOf(strip().stripIcon), "progressBar_tool_2.png");
+}
+
 // The praise voice plays for even tool numbers only, chosen by the draw's lowest bit; every
 // celebration lights the icons and bursts at the centre, and the burst goes when done.
 TEST_F(ProgressStripTest, TheCelebration) {
