@@ -120,8 +120,8 @@ void CareView::makeMarkers(Sprite* const* targets, Sprite** markers, int count, 
   }
 }
 
-void CareView::showMarkers(Sprite* const* markers, int count) {
-  for (int i = 1; i <= count; ++i) markers[i]->setVisible(true);
+void CareView::showMarkers(Sprite* const* markers, int count, bool shown) {
+  for (int i = 1; i <= count; ++i) markers[i]->setVisible(shown);
 }
 
 void CareView::createMudIndication() {

@@ -44,8 +44,7 @@ void CareView::pickNailPaint() {
   audio()->playEffect("Nail_Paint_working.mp3");
   toolBusy = 1;
   // No tool follows the finger under the panel.
-  toolState = kNoTool;
-  strip.ProgressBarHide();
+  unpickTool();
   column.slideOut(true, false);
   // The panel's close button and last brush are drawn over the scroll buttons, which stay.
   column.setScrollTouch(false);
@@ -56,7 +55,7 @@ void CareView::pickNailPaint() {
 
 void CareView::pickHeadphones() {
   toolBusy = 1;
-  toolState = kNoTool;
+  unpickTool();
   monkey.HappyExpression();
   audio()->stopAllEffects();
   click();
@@ -103,7 +102,7 @@ void CareView::openFoodPanel() {
   audio()->stopAllEffects();
   audio()->playEffect(L::kFoodPanelSound);
   toolBusy = 1;
-  toolState = kNoTool;
+  unpickTool();
   column.slideOut(true, true);
   slidePanel(foodPanel, true);
   foodPanelOpen = 1;

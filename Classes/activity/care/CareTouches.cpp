@@ -83,9 +83,24 @@ bool CareView::locked(int shopToolNumber) {
   return true;
 }
 
+void CareView::handOver(int picked) {
+  if (picked != kVacuum) showMarkers(mudMarkers.data(), 13, false);
+  if (picked != kDustShower) showMarkers(dustMarkers.data(), 6, false);
+  if (picked != kThornPlucker) showMarkers(thornMarkers.data(), 5, false);
+  // Hand 1 points the shampoo at the head; it is the shampoo's alone.
+  if (picked != kShampoo) strip.parkHand(1);
+}
+
+void CareView::unpickTool() {
+  toolState = kNoTool;
+  strip.ProgressBarHide();
+  handOver(kNoTool);
+}
+
 void CareView::pickRinse() {
   stopLoops();
   click();
+  handOver(kRinseShower);
   toolState = kRinseShower;
   isShowerIsOn = 1;
   rinseProgress = 0;
@@ -96,6 +111,7 @@ void CareView::pickRinse() {
 
 void CareView::pickVacuum() {
   stopLoops();
+  handOver(kVacuum);
   showMudIndication();
   stopAll();
   click();
@@ -204,6 +220,7 @@ bool CareView::pickFromSlot(int slot) {
     default:
       break;
   }
+  handOver(toolState);
   return true;
 }
 

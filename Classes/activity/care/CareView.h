@@ -59,7 +59,7 @@ class CareView : public stagekit::Layer {
   virtual void onTouchesMoved(stagekit::Touch* touch, stagekit::Event* event);
   virtual void onTouchesEnded(stagekit::Touch* touch, stagekit::Event* event);
 
-  // Markers on the stains and thorns: built hidden, shown when their tool is picked.
+  // Markers on the stains and thorns: built hidden, shown while their tool is picked.
   void createMudIndication();
   void createDustIndication();
   void createThronIndication();
@@ -231,7 +231,12 @@ class CareView : public stagekit::Layer {
   stagekit::Sprite* addHeld(const CareLayout::HeldTool& tool);
   void makeMarkers(stagekit::Sprite* const* targets, stagekit::Sprite** markers, int count,
                    float lift);
-  void showMarkers(stagekit::Sprite* const* markers, int count);
+  void showMarkers(stagekit::Sprite* const* markers, int count, bool shown = true);
+  // The tool `picked` takes the hand: the stain markers and the hint hand of every other tool
+  // go (the rinse offer's hand stays with the offer).
+  void handOver(int picked);
+  // No tool is left in the hand (a panel opens): its strip, markers and hint go with it.
+  void unpickTool();
   // Picks (CareTouches.cpp); a false return means a coin lock ended the touch.
   void pickRinse();
   void pickVacuum();

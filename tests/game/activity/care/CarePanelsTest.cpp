@@ -96,6 +96,62 @@ TEST_F(CarePanelsTest, OpeningTheFoodPanelLeavesNoToolInUse) {
   EXPECT_EQ(c->toolState, kNoTool);
 }
 
+// A panel that opens over a picked tool un-picks it: the tool's strip, its stain markers and
+// its hint go with it, and stay gone once the panel closes.
+TEST_F(CarePanelsTest, APanelOverAPickedToolTakesItsStripMarkersAndHintAway) {
+  enum Panel { kFoods, kColours, kMusic };
+  struct UnpickCase {
+    const char* name;
+    int slot;
+    int markerCount;  // the tool's stain markers
+    Panel panel;
+  };
+  CareView* c = nullptr;
+  // Index 1 on: the tool's markers (null: none).
+  auto markersOf = [&c](int slot) -> Sprite* const* {
+    if (slot == kVacuum) return c->mudMarkers.data();
+    if (slot == kDustShower) return c->dustMarkers.data();
+    if (slot == kThornPlucker) return c->thornMarkers.data();
+    return nullptr;
+  };
+  const UnpickCase cases[] = {
+      {"vacuum, then the food panel", kVacuum, 13, kFoods},
+      {"dust shower, then the nail paint", kDustShower, 6, kColours},
+      {"plucker, then the headphones", kThornPlucker, 5, kMusic},
+      {"shampoo, then the food panel", kShampoo, 0, kFoods},
+  };
+  for (const UnpickCase& u : cases) {
+    SCOPED_TRACE(u.name);
+    restart();
+    c = openCare();
+    const Vec2 at = showSlot(u.slot);
+    press(at);
+    release(at);
+    ASSERT_EQ(c->toolState, u.slot);
+    Sprite* const* markers = markersOf(u.slot);
+    if (markers) {
+      ASSERT_TRUE(markers[1]->isVisible());
+    }
+    if (u.panel == kFoods) openFoods();
+    if (u.panel == kColours) openColourPanel();
+    if (u.panel == kMusic) tap(showSlot(12));
+    EXPECT_EQ(c->toolState, kNoTool);
+    if (u.panel == kMusic) {
+      EXPECT_EQ(pictureOf(c->strip.stripIcon), "progressBar_tool_12.png") << "its own strip";
+    } else {
+      EXPECT_FALSE(c->strip.isShown());
+    }
+    for (int i = 1; markers && i <= u.markerCount; ++i) EXPECT_FALSE(markers[i]->isVisible());
+    EXPECT_EQ(c->strip.hintHands[0]->getPosition(), Vec2(100000, 100000));
+    if (u.panel == kFoods) {
+      tap(c->foodCloseButton->getPosition());
+      seconds(0.5f);
+      EXPECT_FALSE(c->strip.isShown());
+      for (int i = 1; markers && i <= u.markerCount; ++i) EXPECT_FALSE(markers[i]->isVisible());
+    }
+  }
+}
+
 TEST_F(CarePanelsTest, ALockedFoodOpensTheShop) {
   CareView* c = openCare();
   openFoods();

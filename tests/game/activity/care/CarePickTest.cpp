@@ -73,6 +73,40 @@ TEST_F(CarePickTest, PicksShowTheirMarkersAndHints) {
   EXPECT_EQ(c->toolState, kShampoo);
 }
 
+// The shampoo's hint hand points at the head only while the shampoo is picked: any other pick
+// parks it, and a pick leaves only its own stain markers shown.
+TEST_F(CarePickTest, APickParksTheHintsAndMarkersOfOtherTools) {
+  struct NextCase {
+    const char* name;
+    int slot;  // 0: the offered rinse
+  };
+  const NextCase cases[] = {
+      {"vacuum", kVacuum}, {"dust shower", kDustShower}, {"sponge", kSponge},
+      {"comb", kComb},     {"plucker", kThornPlucker},   {"rinse", 0},
+  };
+  for (const NextCase& n : cases) {
+    SCOPED_TRACE(n.name);
+    restart();
+    CareView* c = openCare();
+    if (n.slot == 0) spongeAll();  // the rinse is offered
+    const Vec2 shampoo = showSlot(kShampoo);
+    press(shampoo);
+    release(shampoo);
+    ASSERT_EQ(c->strip.hintHands[0]->getPosition(), Vec2(381, 909));
+    // The thorn plucker's markers were shown by an earlier pick of it.
+    c->showThronIndication();
+    const Vec2 at = n.slot ? showSlot(n.slot) : c->rinseShower->getPosition();
+    press(at);
+    release(at);
+    EXPECT_EQ(c->toolState, n.slot ? n.slot : kRinseShower);
+    EXPECT_EQ(c->strip.hintHands[0]->getPosition(), Vec2(100000, 100000));
+    EXPECT_EQ(c->strip.hintHands[0]->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(c->mudMarkers[1]->isVisible(), n.slot == kVacuum);
+    EXPECT_EQ(c->dustMarkers[1]->isVisible(), n.slot == kDustShower);
+    EXPECT_EQ(c->thornMarkers[1]->isVisible(), n.slot == kThornPlucker);
+  }
+}
+
 TEST_F(CarePickTest, ALockedToolOpensTheShopAndKeepsTheToolInUse) {
   struct LockCase {
     int slot;
