@@ -335,13 +335,16 @@ bool Bicycle_Playarea::meetArrow() {
   return false;
 }
 
-int Bicycle_Playarea::retireRange(int& first, int next, bool keepNewest) {
+int Bicycle_Playarea::retireRange(int& first, int next, bool keepNewest, Sprite*& newest) {
   const int last = keepNewest ? next - 1 : next;
   int retired = 0;
   while (first < last) {
     Node* object = getChildByTag(first);
     if (object && object->getPositionX() >= L::kRetireX) break;
-    if (object) removeChild(object);
+    if (object) {
+      if (object == newest) newest = nullptr;
+      removeChild(object);
+    }
     ++first;
     ++retired;
   }
@@ -349,9 +352,9 @@ int Bicycle_Playarea::retireRange(int& first, int next, bool keepNewest) {
 }
 
 void Bicycle_Playarea::fun_ProgressFill(float) {
-  retiredHurdles += retireRange(hurdleTagFirst, hurdleTagNext, true);
-  retireRange(watchTagFirst, watchTagNext, false);
-  retireRange(arrowTagFirst, arrowTagNext, false);
+  retiredHurdles += retireRange(hurdleTagFirst, hurdleTagNext, true, newHurdle);
+  retireRange(watchTagFirst, watchTagNext, false, newWatch);
+  retireRange(arrowTagFirst, arrowTagNext, false, newArrow);
   // Every hurdle below x 0 counts, the removed ones included; the label shows the count
   // whenever there is one.
   Current_Level_Score = retiredHurdles;

@@ -90,6 +90,7 @@ class Bicycle_Playarea : public stagekit::Layer, public MiniGamePlay {
   stagekit::Menu* downMenu = nullptr;
   // Object heights of lanes 3, 2 and 1, in this order.
   std::array<stagekit::Vec2, 3> lanePoints{};
+  // The object of each kind made last; null once it has been retired.
   stagekit::Sprite* newHurdle = nullptr;
   stagekit::Sprite* newWatch = nullptr;
   stagekit::Sprite* newArrow = nullptr;
@@ -117,6 +118,7 @@ class Bicycle_Playarea : public stagekit::Layer, public MiniGamePlay {
   bool meetWatch();
   bool meetArrow();
   // Removes the objects of one kind far behind the left edge, advancing `first`; returns how
-  // many went. `keepNewest` never removes the tag next - 1.
-  int retireRange(int& first, int next, bool keepNewest);
+  // many went. `keepNewest` never removes the tag next - 1. `newest` (the kind's newHurdle,
+  // newWatch or newArrow) becomes null when its object goes, so it never dangles.
+  int retireRange(int& first, int next, bool keepNewest, stagekit::Sprite*& newest);
 };

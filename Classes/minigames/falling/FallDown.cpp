@@ -92,6 +92,9 @@ void FallDown::buildCharacter() {
       Animate::create(Animation::createWithFileNames(frames, L::kBlinkFrameSeconds)), nullptr)));
   const float scale = (SX + SY) / 2;
   characterSprite->setScale(scale);
+  // It stands where its body starts from its creation, not only from the first frame step
+  // (which waits for the how-to-play card to go).
+  characterSprite->setPosition(L::kCharacterStart.x * SX, L::kCharacterStart.y * SY);
   addChild(characterSprite, L::kCharacterZ, L::kCharacterTag);
 
   b2BodyDef def;

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ScreenScale.h"
 #include "minigames/frame/MiniGameFrameRow.h"
@@ -117,6 +118,16 @@ class MiniGameFrame {
   // back key), nothing more: only one way out is taken.
   void PauseGameMethods(stagekit::Ref* sender);
   bool isPaused() const { return pauseOpen_; }
+  // True from the moment a way out (quit, restart, back key) is taken: the game's own delayed
+  // steps must then leave the scene stack alone.
+  bool isLeaving() const { return leaving_; }
+
+  // --- Looping sounds -------------------------------------------------------------------------
+  // Plays the effect `name` looping for the game and keeps its id; every way out of the game
+  // (quit, restart, back key) stops the loops started here. Returns the effect's id.
+  unsigned playLoop(const char* name);
+  // Stops every loop started through playLoop (those already stopped are skipped).
+  void stopLoops();
 
   // --- Back key -------------------------------------------------------------------------------
   void EnableKeyBack();
@@ -191,6 +202,9 @@ class MiniGameFrame {
   void pauseAll();
   void restart();
   void quit();
+  // The common first step of every way out once it is sure to be taken: the game's loops
+  // stop and the game cancels what it scheduled that would change the scene stack.
+  void stopForLeaving();
   // Pays a pending reward; the way out of the scene calls it before the pop.
   void payPendingReward();
   stagekit::Node* runner() const;
@@ -208,6 +222,8 @@ class MiniGameFrame {
   // in the same frame (a quit and a back press together) would take the host with it.
   bool leaving_ = false;
   CoinReward reward_ = CoinReward::None;
+  // Ids of the loops started through playLoop and not yet known to be stopped.
+  std::vector<unsigned> loops_;
 };
 
 template <class Game>

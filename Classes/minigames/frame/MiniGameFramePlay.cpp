@@ -1,6 +1,7 @@
 // The run inside the frame: the how-to-play dismissal, the countdown, the pause menu and its
 // three buttons, and the back key.
 #include <string>
+#include <vector>
 
 #include "core/demoClass.h"
 #include "menus/shared/ScreenInput.h"
@@ -145,6 +146,25 @@ void MiniGameFrame::PauseGameMethods(Ref* sender) {
   }
 }
 
+unsigned MiniGameFrame::playLoop(const char* name) {
+  AudioEngine* audio = AudioEngine::getInstance();
+  std::erase_if(loops_, [audio](unsigned id) { return !audio->isEffectPlaying(id); });
+  const unsigned id = audio->playEffect(name, true);
+  loops_.push_back(id);
+  return id;
+}
+
+void MiniGameFrame::stopLoops() {
+  AudioEngine* audio = AudioEngine::getInstance();
+  for (unsigned id : loops_) audio->stopEffect(id);
+  loops_.clear();
+}
+
+void MiniGameFrame::stopForLeaving() {
+  stopLoops();
+  play_->leaving();
+}
+
 void MiniGameFrame::restart() {
   leaving_ = true;
   if (row_.restartResetsGlobals) {
@@ -158,11 +178,13 @@ void MiniGameFrame::restart() {
     leaving_ = false;
     return;
   }
+  stopForLeaving();
   Director::getInstance()->replaceScene(TransitionFade::create(L::kRestartFadeSeconds, next));
 }
 
 void MiniGameFrame::quit() {
   leaving_ = true;
+  stopForLeaving();
   payPendingReward();
   if (row_.leaveResetsTimer) var_timer = L::kStartTime;
   if (row_.leaveResetsScore) var_score = 0;
@@ -185,6 +207,7 @@ void MiniGameFrame::EnableKeyBack() {
 void MiniGameFrame::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
   if (keyCode != EventKeyboard::KeyCode::KEY_BACK || leaving_) return;
   leaving_ = true;
+  stopForLeaving();
   if (row_.leaveResetsTimer) var_timer = L::kStartTime;
   if (row_.leaveResetsScore) var_score = 0;
   if (row_.backStopsEffects) AudioEngine::getInstance()->stopAllEffects();

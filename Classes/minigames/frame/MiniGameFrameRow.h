@@ -114,4 +114,9 @@ class MiniGamePlay {
   virtual void countdownEnded() {}
   // Called by the back key just before the scene is popped (the bicycle race clears its start).
   virtual void leavingByBackKey() {}
+  // Called by every way out (quit, restart, back key) before the scene switch is asked for:
+  // the game cancels what it scheduled that would change the scene stack itself (the
+  // number-sum game's next board), since a switch asked for after the way out's would act on
+  // the host's scene.
+  virtual void leaving() {}
 };

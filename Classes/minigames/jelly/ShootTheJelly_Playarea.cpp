@@ -174,7 +174,9 @@ void ShootTheJelly_Playarea::aim() {
 
 bool ShootTheJelly_Playarea::onTouchesBegan(Touch* touch, Event*) {
   touchPoint = convertTouchToNodeSpace(touch);
-  if (!inBand()) return true;
+  // Once the run is over (a jelly got through, which leaves the layer listening), a touch
+  // starts nothing: no turn, no busy loops, no shot.
+  if (!inBand() || frame.isOver()) return true;
   aim();
   characterAction();
   if (belowFireLine()) Shoot();
@@ -183,7 +185,7 @@ bool ShootTheJelly_Playarea::onTouchesBegan(Touch* touch, Event*) {
 
 void ShootTheJelly_Playarea::onTouchesMoved(Touch* touch, Event*) {
   touchPoint = convertTouchToNodeSpace(touch);
-  if (!inBand()) return;
+  if (!inBand() || frame.isOver()) return;
   aim();
   if (belowFireLine()) {
     Shoot();

@@ -38,9 +38,11 @@ class ShootTheJelly_Playarea : public stagekit::Layer, public MiniGamePlay {
   bool init() override;
   // The hit test, then the loss test.
   void update(float dt) override;
-  // In the band: aims, adds the busy loops and, below the fire line, shoots.
+  // In the band: aims, adds the busy loops and, below the fire line, shoots. Once the run is
+  // over, nothing.
   virtual bool onTouchesBegan(stagekit::Touch* touch, stagekit::Event* event);
-  // In the band: aims and, below the fire line, shoots and keeps a per-frame stream on.
+  // In the band: aims and, below the fire line, shoots and keeps a per-frame stream on. Once
+  // the run is over, nothing.
   virtual void onTouchesMoved(stagekit::Touch* touch, stagekit::Event* event);
   // Ends the stream, opens the pause overlay over the pause button (not for a cancelled
   // touch), resets the character.

@@ -166,7 +166,7 @@ void JumpingPig_Playarea::startSlideIfTileAhead() {
     const float ahead = worldPoint(woodTiles[k]).y - pigY;
     if (ahead < 0 || ahead > L::kSlideReach * SY) continue;
     if (slideSoundArmed) {
-      AudioEngine::getInstance()->playEffect(L::kSlideSound, true);
+      frame.playLoop(L::kSlideSound);
       slideSoundArmed = false;
     }
     pig->stopAllActions();

@@ -159,6 +159,10 @@ void SumOn_Playarea::startPlay() {
   scheduleUpdate();
 }
 
+void SumOn_Playarea::leaving() {
+  unschedule(SK_SCHEDULE_SELECTOR(SumOn_Playarea::createNextTarget));
+}
+
 void SumOn_Playarea::update(float dt) {
   world->Step(dt, L::kVelocityIterations, L::kPositionIterations);
   for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
@@ -203,10 +207,12 @@ void SumOn_Playarea::setSelection(AddBox* box, int index, int opacity) {
 
 bool SumOn_Playarea::tapBox(AddBox* box, int index) {
   tapParticle = ParticleSystem::create(L::kTapParticle);
-  if (tapParticle) {
+  // A burst that could not be read never finishes, so it would never go: it is not added.
+  if (tapParticle && tapParticle->isValid()) {
     tapParticle->setPosition(box->getPosition());
     tapParticle->setScale(SX, SY);
-    addChild(tapParticle, 0);
+    tapParticle->setAutoRemoveOnFinish(true);
+    addChild(tapParticle.get(), 0);
   }
   setSelection(box, index, L::kSelectedOpacity);
   playEffect(L::kPressSound);
@@ -283,7 +289,7 @@ void SumOn_Playarea::createNextTarget(float) {
   sumTargetLabel->runAction(
       Sequence::create(ScaleTo::create(L::kTargetPulseSeconds, L::kTargetPulseScale),
                        ScaleTo::create(L::kTargetPulseSeconds, L::kTargetScale), nullptr));
-  if (targetSum != 0) return;
+  if (targetSum != 0 || frame.isLeaving()) return;
   frame.stopCountdown();
   if (Scene* next = scene()) Director::getInstance()->replaceScene(next);
 }

@@ -17,6 +17,8 @@
 #include "minigames/numbersum/SumOnLayout.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
+#include "stagekit/ParticleSystem.h"
+#include "stagekit/Ref.h"
 
 class AddBox;
 class b2Body;
@@ -24,7 +26,6 @@ class b2World;
 
 namespace stagekit {
 class Label;
-class ParticleSystem;
 class Scene;
 class Sprite;
 class Touch;
@@ -44,7 +45,8 @@ class SumOn_Playarea : public stagekit::Layer, public MiniGamePlay {
   void createNoofBox();
   // Adds one edge, in design points, to groundBody.
   void createEdge(float x1, float y1, float x2, float y2, int groupIndex);
-  // 1.0 s after a match: the next target, or a new board when no box is left.
+  // 1.0 s after a match: the next target, or a new board when no box is left (unless the game
+  // is already leaving: the scene on top is then no longer this board's).
   void createNextTarget(float dt);
   // 1.5 s after a match: taps on boxes count again.
   void getingTouch(float dt);
@@ -59,6 +61,8 @@ class SumOn_Playarea : public stagekit::Layer, public MiniGamePlay {
 
   // The frame's start: countdown every 1.0 s and the per-frame step.
   void startPlay() override;
+  // A way out of the game is taken: the next target (and with it a new board) is cancelled.
+  void leaving() override;
 
   MiniGameFrame frame;
 
@@ -86,7 +90,9 @@ class SumOn_Playarea : public stagekit::Layer, public MiniGamePlay {
   std::array<stagekit::Label*, SumOnLayout::kLabelSlots> copyLabels{};
   std::unique_ptr<b2World> world;
   b2Body* groundBody = nullptr;
-  stagekit::ParticleSystem* tapParticle = nullptr;
+  // The burst of the last accepted tap. Each burst removes itself once its particles are gone;
+  // this keeps the last one alive, so it never points at a freed node.
+  stagekit::RefPtr<stagekit::ParticleSystem> tapParticle;
 
  private:
   void buildBox(int row, int column, const stagekit::Vec2& origin, const stagekit::Size& cell);

@@ -239,6 +239,26 @@ TEST_F(BicycleRaceTest, ARoadTileWrapsWhenItsXReachesMinus1024) {
   EXPECT_FLOAT_EQ(first->getPositionX(), last->getPositionX() + last->getContentSize().width);
 }
 
+// The newest watch and arrow go once they are far behind the left edge; the race's handles on
+// the newest object of each kind then hold nothing rather than a removed sprite.
+TEST_F(BicycleRaceTest, TheNewestOfEachKindNeverOutlivesItsObject) {
+  Bicycle_Playarea* race = open<Bicycle_Playarea>(PersistentKeys::BicycleHelp);
+  race->unschedule(SK_SCHEDULE_SELECTOR(Bicycle_Playarea::fun_Generate_Pattern));
+  // One step of the generator, all in lane 3 (the rider is in lane 1): a hurdle, a watch 200
+  // beyond it and an arrow 200 beyond it.
+  for (uint32_t draw : {0u, 0u, 2u, 0u, 0u, 2u, 0u, 0u}) random.push(draw);
+  race->fun_Generate_Pattern(0);
+  ASSERT_NE(race->newWatch, nullptr);
+  ASSERT_NE(race->newArrow, nullptr);
+  ASSERT_EQ(race->newHurdle, race->getChildByTag(race->hurdleTagNext - 1));
+  seconds(6);  // 3624 to the left of x -1000 at 200 units a 0.19 s step
+  EXPECT_EQ(race->watchTagFirst, race->watchTagNext) << "the watch is gone";
+  EXPECT_EQ(race->arrowTagFirst, race->arrowTagNext) << "the arrow is gone";
+  EXPECT_EQ(race->newWatch, nullptr);
+  EXPECT_EQ(race->newArrow, nullptr);
+  EXPECT_EQ(race->newHurdle, race->getChildByTag(race->hurdleTagNext - 1)) << "the newest stays";
+}
+
 // A race kept going for five minutes by time bonuses: the objects on the layer stay few, the
 // newest hurdle stays, and the score is every hurdle that has gone past the left edge.
 TEST_F(BicycleRaceTest, ALongRaceKeepsFewObjectsAndCountsEveryPassedHurdle) {

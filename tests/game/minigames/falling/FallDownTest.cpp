@@ -8,11 +8,13 @@
 
 #include <box2d/box2d.h>
 
+#include "core/PersistentKeys.h"
 #include "game/minigames/physics/PhysicsGameFixture.h"
 #include "minigames/falling/FallDown.h"
 #include "minigames/falling/FallDownLayout.h"
 #include "minigames/physics/ObjectsSprite.h"
 #include "stagekit/Label.h"
+#include "stagekit/Menu.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/SpriteBatchNode.h"
 #include "support/CaseName.h"
@@ -93,6 +95,16 @@ TEST_F(FallDownTest, SetsUpEightRowsTwoTilesAndTheCharacterAtTheTop) {
   seconds(6.0f);
   ASSERT_EQ(game->backgroundBatch->getChildren().size(), 3u);
   EXPECT_FLOAT_EQ(game->backgroundBatch->getChildren()[2]->getPositionY(), -4096);
+}
+
+// Behind the how-to-play card nothing steps, and the character already stands at its start.
+TEST_F(FallDownTest, TheCharacterStandsAtItsStartBehindTheHowToPlayCard) {
+  PersistentKeys::FallDownHelp.write(true);
+  start();
+  ASSERT_TRUE(game->frame.HintOverlay->isVisible());
+  seconds(1);
+  EXPECT_FLOAT_EQ(game->characterSprite->getPositionX(), 384);
+  EXPECT_FLOAT_EQ(game->characterSprite->getPositionY(), 1000);
 }
 
 struct RowCase {

@@ -326,6 +326,51 @@ TEST_F(FrameRunTest, AQuitAndABackPressInOneFrameLeaveOnce) {
   EXPECT_EQ(runningScene(), host) << "the host stays";
 }
 
+// Every way out stops the loops the game started through its frame, and only those, and tells
+// the game it is leaving (so it can cancel its own scene switches).
+TEST_F(FrameRunTest, EveryWayOutStopsTheGamesLoopsAndTellsTheGame) {
+  enum class Way { QuitFromPause, Restart, BackKey, QuitOnPanel };
+  struct Case {
+    const char* name;
+    Way way;
+  };
+  const Case cases[] = {{"quit from the pause menu", Way::QuitFromPause},
+                        {"restart", Way::Restart},
+                        {"back key", Way::BackKey},
+                        {"quit on the game-over panel", Way::QuitOnPanel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newCase();
+    row.backStopsEffects = false;  // the back key's own stop of every effect is another rule
+    start();
+    after(2.1f);
+    const unsigned loop = game->frame.playLoop("engine.mp3");
+    const unsigned others = services.audio().playEffect("birds.mp3", true);
+    switch (c.way) {
+      case Way::QuitFromPause:
+        tapPause();
+        tap(384, 412);
+        break;
+      case Way::Restart:
+        tapPause();
+        tap(384, 612);
+        break;
+      case Way::BackKey:
+        pressBack();
+        break;
+      case Way::QuitOnPanel:
+        after(58);
+        ASSERT_TRUE(game->frame.isOver());
+        tap(384, 350);
+        break;
+    }
+    EXPECT_TRUE(game->frame.isLeaving());
+    EXPECT_FALSE(services.audio().isEffectPlaying(loop));
+    EXPECT_TRUE(services.audio().isEffectPlaying(others)) << "not a loop of the game";
+    EXPECT_EQ(game->leavings, 1);
+  }
+}
+
 TEST_F(FrameRunTest, KeysOtherThanBackDoNothing) {
   start();
   after(2.1f);

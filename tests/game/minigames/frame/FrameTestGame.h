@@ -32,6 +32,7 @@ class FrameTestGame : public stagekit::Layer, public MiniGamePlay {
   stagekit::Node* rewardRunner() override { return runnerNode; }
   void countdownEnded() override { ++countdownEnds; }
   void leavingByBackKey() override { ++backKeyLeaves; }
+  void leaving() override { ++leavings; }
   void update(float dt) override;
 
   MiniGameFrame frame;
@@ -44,6 +45,7 @@ class FrameTestGame : public stagekit::Layer, public MiniGamePlay {
   int touchesEnded = 0;
   int countdownEnds = 0;
   int backKeyLeaves = 0;
+  int leavings = 0;
 
   FrameTestGame();
 };

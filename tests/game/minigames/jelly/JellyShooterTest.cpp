@@ -182,6 +182,30 @@ TEST_F(JellyShooterTest, AJellyAtTheGunsHeightEndsTheRunAndAllJelliesVanish) {
   EXPECT_EQ(game->frame.timeLeft, 60) << "time was left";
 }
 
+// A jelly getting through leaves the layer listening; a finger held down through the loss and
+// dragged on under the game-over panel starts no shot, no stream and no busy loop.
+TEST_F(JellyShooterTest, AFingerHeldThroughTheLossFiresNoMore) {
+  ShootTheJelly_Playarea* game = running();
+  Node* low = jellyAt(game, L::kFirstJellyTag, {700, 360});
+  down(393, 600);
+  move(393, 610);
+  seconds(1);  // the stream's latest bullet is far above the gate by now
+  const int shots = played(L::kShotSound);
+  ASSERT_GT(shots, 0);
+  low->setPositionY(350);
+  frames(1);
+  ASSERT_TRUE(game->frame.isOver());
+  const int fired = bullets(game);
+  for (int i = 0; i < 30; ++i) move(393, 600 + static_cast<float>(i));
+  EXPECT_EQ(played(L::kShotSound), shots);
+  EXPECT_EQ(bullets(game), fired);
+  EXPECT_FALSE(game->isScheduled(SK_SCHEDULE_SELECTOR(ShootTheJelly_Playarea::Shoot)));
+  up(393, 630);
+  down(393, 600);
+  EXPECT_EQ(bullets(game), fired) << "a new touch does not fire either";
+  expectAtRestWithIdleLoops(game);
+}
+
 TEST_F(JellyShooterTest, TheFirstJellyComesOnePeriodAfterTheStart) {
   ShootTheJelly_Playarea* game = open<ShootTheJelly_Playarea>(PersistentKeys::ShootJellyHelp, true);
   seconds(3);

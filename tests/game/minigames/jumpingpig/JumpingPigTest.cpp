@@ -4,10 +4,12 @@
 
 #include "game/minigames/frame/ArcadeFixture.h"
 #include "core/PersistentKeys.h"
+#include "minigames/frame/MiniGameGlobals.h"
 #include "minigames/jumpingpig/JumpingPigLayout.h"
 #include "minigames/jumpingpig/JumpingPig_Playarea.h"
-#include "minigames/frame/MiniGameGlobals.h"
+#include "stagekit/Director.h"
 #include "stagekit/Label.h"
+#include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 
 using namespace stagekit;
@@ -112,6 +114,48 @@ TEST_F(JumpingPigTest, ASlideEndsOnceItsTilesExitIsAtOrBelowThePig) {
   EXPECT_TRUE(game->slideSoundArmed);
   EXPECT_TRUE(services.audio().playingLoops().empty()) << "the slide sound stopped";
   EXPECT_EQ(game->pig->getNumberOfRunningActions(), 2u) << "hopping again";
+}
+
+// The slide sound loops until the slide ends; quitting or restarting from the pause menu during
+// a slide stops it at once, so it neither plays on over the list nor doubles in the next run.
+TEST_F(JumpingPigTest, QuitOrRestartDuringASlideStopsTheSlideSound) {
+  struct Case {
+    const char* name;
+    Vec2 button;
+    bool restarts;
+  };
+  const Case cases[] = {{"quit", {384, 412}, false}, {"restart", {384, 612}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nextCase();
+    PersistentKeys::JumpingpigHelp.write(false);
+    Scene* host = Scene::create();
+    director->runWithScene(host);
+    frames(1);
+    director->pushScene(JumpingPig_Playarea::scene());
+    frames(1);
+    auto* game = screen<JumpingPig_Playarea>();
+    seconds(1.05f - kFrame);
+    bringAbovePig(game, game->woodTiles[0], 300);
+    seconds(1.0f);
+    ASSERT_EQ(game->sliding, 1);
+    ASSERT_EQ(services.audio().playingLoops().size(), 1u);
+    tap(700, 970);
+    tap(c.button);
+    EXPECT_TRUE(services.audio().playingLoops().empty());
+    seconds(0.6f);
+    if (!c.restarts) {
+      EXPECT_EQ(runningScene(), host);
+      continue;
+    }
+    auto* next = screen<JumpingPig_Playarea>();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, game);
+    bringAbovePig(next, next->woodTiles[0], 300);
+    seconds(1.0f);
+    ASSERT_EQ(next->sliding, 1);
+    EXPECT_EQ(services.audio().playingLoops().size(), 1u) << "one slide, one loop";
+  }
 }
 
 TEST_F(JumpingPigTest, ACrackUnderThePigSinksIt) {

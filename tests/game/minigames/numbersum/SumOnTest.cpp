@@ -12,7 +12,11 @@
 #include "minigames/numbersum/SumOnLayout.h"
 #include "minigames/numbersum/SumOn_Playarea.h"
 #include "minigames/physics/AddBox.h"
+#include "core/PersistentKeys.h"
+#include "stagekit/Director.h"
 #include "stagekit/Label.h"
+#include "stagekit/ParticleSystem.h"
+#include "stagekit/Scene.h"
 #include "stagekit/Sprite.h"
 #include "support/CaseName.h"
 
@@ -280,6 +284,81 @@ TEST_F(SumOnTest, AClearedBoardGivesWayToANewOneCarryingScoreAndTime) {
   // The help flag is off: the new board runs at once.
   EXPECT_TRUE(next->frame.isCountingDown());
   EXPECT_FALSE(next->frame.HintOverlay->isVisible());
+}
+
+// Every tap on a box makes a burst, which removes itself once its particles are gone.
+TEST_F(SumOnTest, TapBurstsRemoveThemselvesWhenDone) {
+  board(3, {2, 3, 4, 8});
+  start();
+  h.tap(boxAt(0));
+  h.tap(boxAt(3));  // past the target: the selection drops, both boxes take taps again
+  h.tap(boxAt(0));
+  EXPECT_EQ(childrenOf<ParticleSystem>(game).size(), 3u);
+  seconds(1);
+  EXPECT_TRUE(childrenOf<ParticleSystem>(game).empty());
+  ASSERT_NE(game->tapParticle.get(), nullptr) << "the last burst is still held";
+  EXPECT_EQ(game->tapParticle->getParent(), nullptr);
+}
+
+// The last match of a board asks for a new board 1.0 s later. A quit or a back press in the
+// frames around that moment takes one way: either the game leaves first (the host runs, and the
+// new board never comes) or the new board came first (it runs over the host). The host's scene
+// is never replaced.
+TEST_F(SumOnTest, ALeaveInTheFrameOfTheNextBoardNeverReplacesTheHost) {
+  struct Way {
+    const char* name;
+    bool quit;
+  };
+  const Way ways[] = {{"quit", true}, {"back key", false}};
+  for (const Way& way : ways) {
+    int leftFirst = 0;
+    int boardFirst = 0;
+    for (int wait = 50; wait <= 60; ++wait) {
+      SCOPED_TRACE(std::string(way.name) + " " + std::to_string(wait) + " frames after the pause");
+      restartDirector();
+      var_timer = 60;
+      var_score = 0;
+      PersistentKeys::SumOnHelp.write(false);
+      Scene* host = Scene::create();
+      director->runWithScene(host);
+      frames(1);
+      // Nine boxes of 1: every target is 3.
+      board(1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+      director->pushScene(SumOn_Playarea::scene());
+      frames(1);
+      game = screen<SumOn_Playarea>();
+      seconds(2);
+      for (int round = 0; round < 3; ++round) {
+        if (round > 0) seconds(1.6f);
+        for (int i = 0; i < 3; ++i) h.tap(boxAt(round * 3 + i));
+      }
+      // The board is cleared; the pause menu (which holds nothing here) is opened at once.
+      h.tap(700, 970);
+      if (way.quit) {
+        h.touchDown(384, 412);
+        frames(wait);
+        h.touchUp(384, 412);
+      } else {
+        frames(wait);
+        pressBack();
+      }
+      frames(2);
+      if (runningScene() == host) {
+        ++leftFirst;
+        EXPECT_EQ(director->getSceneStackDepth(), 1u);
+        seconds(1.5f);
+        EXPECT_EQ(runningScene(), host) << "no board comes after the leave";
+      } else {
+        ++boardFirst;
+        ASSERT_NE(screen<SumOn_Playarea>(), nullptr);
+        EXPECT_NE(screen<SumOn_Playarea>(), game);
+        EXPECT_EQ(director->getSceneStackDepth(), 2u) << "the new board stands over the host";
+      }
+    }
+    // The frames tried reach from a leave well before the new board to one after it.
+    EXPECT_GT(leftFirst, 0);
+    EXPECT_GT(boardFirst, 0);
+  }
 }
 
 }  // namespace
