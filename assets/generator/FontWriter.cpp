@@ -38,7 +38,8 @@ bool writeFontMap(const std::string& dir) {
   text += std::string("Cookies|") + kDejaVu + "DejaVuSansCondensed-Bold.ttf" + fb + "\n";
   text += std::string("Carter One|") + kNoto + "NotoSansDisplay-Bold.ttf" + fb + "\n";
   text += std::string("Cars|") + kDejaVu + "DejaVuSansCondensed-Bold.ttf" + fb + "\n";
-  text += std::string("Brady Bunch Remastered|") + kNoto + "NotoSerifDisplay-Bold.ttf" + fb + "\n";
+  // A fat, wide sans: the time bonus and the coin reward are poster lettering, not book text.
+  text += std::string("Brady Bunch Remastered|") + kDejaVu + "DejaVuSans-Bold.ttf" + fb + "\n";
   text += std::string("*|") + kNoto + "NotoSans-Bold.ttf" + fb + "\n";
   return writeText(dir + "/fontmap.txt", text);
 }

@@ -1,7 +1,10 @@
 // Every file the game names is in the pack and decodes with the reader the game uses.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <ft2build.h>
 #include <gtest/gtest.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,10 +13,42 @@
 
 #include "PackFiles.h"
 #include "stagekit/BitmapFont.h"
+#include "stagekit/FontLibrary.h"
 
 namespace {
 
 using packfiles::endsWith;
+
+// The TrueType families the game names, and the table's default line.
+constexpr const char* kFamilies[] = {
+    "Babycakes", "Cookies", "Carter One", "Cars", "Brady Bunch Remastered", "*"};
+
+// PANOSE serif styles 11 to 15 are the sans styles (normal, obtuse, perpendicular, flared,
+// rounded); 2 to 10 have serifs.
+constexpr int kPanoseSansFirst = 11;
+constexpr int kPanoseSansLast = 15;
+
+struct FaceKind {
+  bool read = false;
+  int weight = 0;
+  int serifStyle = 0;
+};
+
+// The weight class and PANOSE serif style from a face's OS/2 table.
+FaceKind faceKind(const std::string& file) {
+  FaceKind kind;
+  FT_Library library;
+  if (FT_Init_FreeType(&library) != 0) return kind;
+  FT_Face face;
+  if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
+    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+      kind = {true, os2->usWeightClass, os2->panose[1]};
+    }
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return kind;
+}
 
 class PackContents : public ::testing::Test {
  protected:
@@ -97,14 +132,28 @@ TEST_F(PackContents, FontMapNamesEveryFamilyWithExistingFiles) {
     ASSERT_GE(fields.size(), 2u) << line;
     families[fields[0]] = {fields.begin() + 1, fields.end()};
   }
-  for (const char* family :
-       {"Babycakes", "Cookies", "Carter One", "Cars", "Brady Bunch Remastered", "*"}) {
+  for (const char* family : kFamilies) {
     SCOPED_TRACE(family);
     ASSERT_TRUE(families.count(family));
     for (const std::string& file : families[family]) {
       std::string full = file[0] == '/' ? file : packfiles::path("fonts/" + file);
       EXPECT_TRUE(std::filesystem::is_regular_file(full)) << full;
     }
+  }
+}
+
+// The families the game names are all bold display lettering for children (rounded, cartoon,
+// poster faces): each stands in as a bold sans face, never a book serif.
+TEST_F(PackContents, EveryFamilyTheGameNamesIsABoldSansFace) {
+  stagekit::FontLibrary fonts(packfiles::path("fonts/fontmap.txt"));
+  for (const char* family : kFamilies) {
+    SCOPED_TRACE(family);
+    const std::string face = fonts.filesForFamily(family).front();
+    const FaceKind kind = faceKind(face);
+    ASSERT_TRUE(kind.read) << face;
+    EXPECT_GE(kind.weight, 700) << face << " is not bold";
+    EXPECT_GE(kind.serifStyle, kPanoseSansFirst) << face << " has serifs";
+    EXPECT_LE(kind.serifStyle, kPanoseSansLast) << face << " has serifs";
   }
 }
 

@@ -4,8 +4,9 @@
 //
 // Table format: one line per family, `Family Name|file1|file2|...`; the first file is the face,
 // the rest are fallbacks tried per glyph; a file is relative to the table's folder or absolute;
-// `#` starts a comment; a family not listed uses the line `*|...`. After the listed files the
-// system's DejaVu and Noto fonts are tried, so text never comes out empty for want of a glyph.
+// `#` starts a comment; a family not listed uses the line `*|...` (and a warning names it, once).
+// After the listed files the system's DejaVu and Noto fonts are tried, so text never comes out
+// empty for want of a glyph.
 #pragma once
 
 #include <map>

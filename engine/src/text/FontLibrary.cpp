@@ -43,6 +43,7 @@ struct FontLibrary::Impl {
   FontMap map;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // (file, size) -> open font
   std::set<std::string> reported;                          // families already logged
+  std::set<std::string> unlisted;                          // families without a line, logged
   std::map<std::string, std::string> broken;               // file -> why it cannot be opened
   std::set<std::string> brokenReported;                    // broken files already logged
   bool ttfStarted = false;
@@ -139,7 +140,17 @@ void FontLibrary::setInstance(FontLibrary* library) {
 std::vector<std::string> FontLibrary::filesForFamily(const std::string& family) const {
   std::vector<std::string> files;
   auto found = impl_->map.find(family);
-  if (found == impl_->map.end()) found = impl_->map.find("*");
+  if (found == impl_->map.end()) {
+    // A family the table does not list is drawn in the default line's face, which may look
+    // nothing like it: said once per family (an empty or missing table has said so already).
+    if (!impl_->map.empty() && impl_->unlisted.insert(family).second) {
+      SK_LOGW("FontLibrary",
+              "the font table has no line for the family \"%s\": the default "
+              "line stands in",
+              family.c_str());
+    }
+    found = impl_->map.find("*");
+  }
   if (found != impl_->map.end()) files = found->second;
   for (const char* system : kSystemFonts) {
     if (std::find(files.begin(), files.end(), system) == files.end()) files.emplace_back(system);

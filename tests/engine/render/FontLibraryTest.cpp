@@ -192,5 +192,23 @@ TEST_F(FontLibraryTest, ADamagedFontFileIsNamedOnceWithItsStandIn) {
   }
 }
 
+// A family the table does not list is drawn in the default line's face and named once in a
+// warning, however often it is drawn or measured; listed families say nothing.
+TEST_F(FontLibraryTest, AFamilyWithoutALineIsNamedOnce) {
+  test::LogRecorder log;
+  FontLibrary fonts((folder_ / "fontmap.txt").string());
+  log.clear();
+  RasterizedText raster;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(fonts.rasterize("Hello", "Unlisted Family", 24, raster));
+    EXPECT_GT(fonts.lineHeight("Unlisted Family", 30), 0);
+    EXPECT_TRUE(fonts.rasterize("Hello", "Babycakes", 24, raster));
+  }
+  EXPECT_EQ(fonts.filesForFamily("Unlisted Family"), fonts.filesForFamily("*"));
+  const std::vector<std::string> warnings = log.messagesAt(LogLevel::WARN);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"Unlisted Family\""), std::string::npos) << warnings[0];
+}
+
 }  // namespace
 }  // namespace stagekit
