@@ -6,7 +6,6 @@
 
 #include "activity/care/CareView.h"
 #include "menus/shared/MenuGlobals.h"
-#include "stagekit/ActionEase.h"
 #include "stagekit/ActionInstant.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/Animation.h"
@@ -130,7 +129,7 @@ void CareView::cutterStep() {
   placeAt(cutterDummy, G::kCutterDummyOffset);
   if (cutterDone == 1) return;
   if (meetsBox(cutterDummy, monkey.leftLeg)) {
-    nailCloseUp->setScale(1);
+    zoomCloseUp(nailCloseUp, 1.0f, 0);
     closeUpOpen = 1;
   }
   for (int k = 1; k <= 5; ++k) {
@@ -178,7 +177,7 @@ void CareView::fileNails() {
 }
 
 void CareView::finishCutter() {
-  nailCloseUp->runAction(EaseBackInOut::create(ScaleTo::create(G::kCloseUpShutSeconds, 0.0f)));
+  zoomCloseUp(nailCloseUp, 0.0f, G::kCloseUpShutSeconds, true);
   cutterDone = 1;
   closeUpOpen = 0;
   column.toolIcons[kNailCutter]->setVisible(true);

@@ -4,6 +4,7 @@
 #include "activity/care/CareView.h"
 #include "core/Globals.h"
 #include "menus/shared/CoinWallet.h"
+#include "stagekit/ActionEase.h"
 #include "stagekit/ActionInstant.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/Animation.h"
@@ -38,6 +39,18 @@ void CareView::slidePanel(Node* panel, bool in) {
   panel->runAction(move);
 }
 
+void CareView::zoomCloseUp(Node* closeUp, float scale, float seconds, bool eased) {
+  closeUp->stopActionByTag(L::kCloseUpZoomTag);
+  if (seconds <= 0) {
+    closeUp->setScale(scale);
+    return;
+  }
+  ActionInterval* zoom = ScaleTo::create(seconds, scale);
+  Action* action = eased ? static_cast<Action*>(EaseBackInOut::create(zoom)) : zoom;
+  action->setTag(L::kCloseUpZoomTag);
+  closeUp->runAction(action);
+}
+
 void CareView::pickNailPaint() {
   audio()->stopAllEffects();
   click();
@@ -49,7 +62,7 @@ void CareView::pickNailPaint() {
   // The panel's close button and last brush are drawn over the scroll buttons, which stay.
   column.setScrollTouch(false);
   slidePanel(colourPanel, true);
-  nailCloseUp->runAction(ScaleTo::create(L::kCloseUpOpenSeconds, 1.0f));
+  zoomCloseUp(nailCloseUp, 1.0f, L::kCloseUpOpenSeconds);
   colourPanelOpen = 1;
 }
 
@@ -135,7 +148,7 @@ bool CareView::panelTouchesBegan() {
     column.slideOut(false, false);
     column.setScrollTouch(true);
     slidePanel(colourPanel, false);
-    nailCloseUp->runAction(ScaleTo::create(L::kCloseUpOpenSeconds, 0.0f));
+    zoomCloseUp(nailCloseUp, 0.0f, L::kCloseUpOpenSeconds);
     colourPanelOpen = 0;
   }
   if (foodPanelOpen == 1 && toolBusy == 1) {

@@ -44,6 +44,7 @@ void logTouch(const Vec2& p) {
 bool CareView::onTouchesBegan(Touch* touch, Event*) {
   touchPoint = convertTouchToNodeSpace(touch);
   const Vec2 columnPoint = column.columnPoint(touch->getLocation());
+  const int picked = toolState;
 
   if (rinseShower->getBoundingBox().containsPoint(touchPoint) && toolBusy == 0) pickRinse();
   if (column.slotHit(1, columnPoint) && toolBusy == 0) pickVacuum();
@@ -52,6 +53,7 @@ bool CareView::onTouchesBegan(Touch* touch, Event*) {
     if (!pickFromSlot(slot)) return true;
     break;
   }
+  showerReplaced(picked);
   if (!panelTouchesBegan()) return true;
   return true;
 }
@@ -77,6 +79,14 @@ void CareView::stopLoops() {
   audio()->stopEffect(showerLoopId);
 }
 
+// A pick takes the place of a tool only while that tool has not moved yet (a moved tool keeps
+// the column busy), so a shower replaced here went back unused and its loop is over: the back
+// key must not play it again under the new tool.
+void CareView::showerReplaced(int picked) {
+  auto shower = [](int tool) { return tool == kDustShower || tool == kRinseShower; };
+  if (shower(picked) && !shower(toolState)) isShowerIsOn = 0;
+}
+
 bool CareView::locked(int shopToolNumber) {
   if (QORCoinInapp::IsCoinInapp(shopToolNumber)) return false;
   frame.openToolShop();
@@ -92,7 +102,9 @@ void CareView::handOver(int picked) {
 }
 
 void CareView::unpickTool() {
+  const int picked = toolState;
   toolState = kNoTool;
+  showerReplaced(picked);
   strip.ProgressBarHide();
   handOver(kNoTool);
 }
@@ -230,6 +242,9 @@ void CareView::dragSound(const char* sound, float delay) {
   if (toolSoundStarted != 0) return;
   toolSoundStarted = 1;
   if (music == 1) toolSoundId = audio()->playEffect(sound);
+  // A slice is a fresh delay: the rinse finish and the dust put-back end a slice early and
+  // leave its timer pending, whose old due time would otherwise hold the next slice.
+  unschedule(kStartFaceSoundKey);
   scheduleOnce([this](float) { startFaceSound(); }, delay, kStartFaceSoundKey);
 }
 
@@ -256,6 +271,7 @@ void CareView::putBackTools() {
     putBack(kVacuum, {vacuum, vacuumDummy});
   }
   if (toolState == kDustShower && dustProgress > 99) {
+    isShowerIsOn = 0;
     startFaceSound();
     putBack(kDustShower, {dustShower, showerDummy, showerParticle});
   }

@@ -241,6 +241,8 @@ class CareView : public stagekit::Layer {
   void pickRinse();
   void pickVacuum();
   bool pickFromSlot(int slot);
+  // Clears `isShowerIsOn` when the shower picked before (`picked`) gave way to another tool.
+  void showerReplaced(int picked);
   // The coin lock of a tool sold in the shop: opens the shop when it is not owned.
   bool locked(int shopToolNumber);
   // Stops the hair-dryer loop and the shower loop that the back key played again.
@@ -257,6 +259,9 @@ class CareView : public stagekit::Layer {
   bool panelTouchesBegan();
   void dragFood();
   void slidePanel(stagekit::Node* panel, bool in);
+  // A close-up grows or shrinks to `scale` in `seconds` (at once for 0), eased for the
+  // finishes; a grow or shrink still running stops first, so the last one asked for holds.
+  void zoomCloseUp(stagekit::Node* closeUp, float scale, float seconds, bool eased = false);
   // The touch-ended put-backs.
   void putBackTools();
   void putBack(int icon, std::initializer_list<stagekit::Node*> parked);

@@ -183,6 +183,8 @@ inline constexpr HeldTool kPluckerDummy{"dumy_1.png", -90, kParked, 0, {0.5f, 0.
 
 // The close-ups are window-size layers at z 80, at scale 0 while shut; their pictures at z 81.
 inline constexpr int kCloseUpZ = 80;
+// The tag of a close-up's grow or shrink, so a new one stops the one still running.
+inline constexpr int kCloseUpZoomTag = 5105;
 inline constexpr int kCloseUpPictureZ = 81;
 inline constexpr const char* kCloseUpBackdrop = "tranfanat_bg.png";
 inline constexpr Vec2 kCloseUpBackdropAt{384, 512};

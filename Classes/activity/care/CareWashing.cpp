@@ -6,7 +6,6 @@
 #include "activity/care/CareView.h"
 #include "core/Globals.h"
 #include "menus/shared/MenuGlobals.h"
-#include "stagekit/ActionEase.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/Animation.h"
 #include "stagekit/AudioEngine.h"
@@ -291,7 +290,7 @@ void CareView::brushStep() {
   desableTool();
   if (brushDone == 1 || teeth_var == 1) return;
   if (meetsBox(brushDummy, monkey.mouth)) {
-    teethCloseUp->setScale(1);
+    zoomCloseUp(teethCloseUp, 1.0f, 0);
     teethCloseUpOpen = 1;
   }
   const bool open = teethCloseUp->getScaleX() == 1.0f;
@@ -317,7 +316,7 @@ void CareView::finishBrush() {
   for (std::size_t k = 1; k < teethDirt2.size(); ++k) teethDirt2[k]->setPosition(L::kParked);
   teethPicture->setTexture(W::kWhiteTeeth);
   teeth_var = 1;
-  teethCloseUp->runAction(EaseBackInOut::create(ScaleTo::create(W::kCloseUpShutSeconds, 0.0f)));
+  zoomCloseUp(teethCloseUp, 0.0f, W::kCloseUpShutSeconds, true);
   for (Node* node : {static_cast<Node*>(brushParticle), static_cast<Node*>(toothBrush),
                      static_cast<Node*>(brushDummy)}) {
     node->setPosition(L::kParked);

@@ -168,13 +168,17 @@ void CareFixture::combAll() {
 }
 
 // The cutter opens the close-up on the left leg, cuts the five nails, then files.
-void CareFixture::cutterAll() {
+void CareFixture::cutterWork() {
   CareView* c = care();
   press(showSlot(9));
   moveTo(CareView::worldPoint(c->monkey.leftLeg) - Vec2(0, 117));
   for (Node* nail : all(c->closeUpNails)) moveTo(CareView::worldPoint(nail) - Vec2(0, 117));
   jiggle(CareView::worldPoint(c->closeUpNails[1]) - Vec2(0, 117), 25);
   release(kAside);
+}
+
+void CareFixture::cutterAll() {
+  cutterWork();
   seconds(1.5f);
 }
 

@@ -60,6 +60,8 @@ class CareFixture : public menus_test::MenuFixture {
   void dryerAll();
   void combAll();
   void cutterAll();
+  // The cutter's work to its finish, without the wait after it.
+  void cutterWork();
   void pluckerAll();
   // The targets of a kind, as a list.
   template <std::size_t N>

@@ -66,6 +66,37 @@ TEST_F(CarePanelsTest, LockedColoursOpenTheShopAndFreeOnesPaint) {
   EXPECT_EQ(c->nailCloseUp->getScaleX(), 0.0f);
 }
 
+// The nail close-up grows with the paint and shrinks with the cutter's finish or the panel's
+// close: whichever was asked for last holds, however soon after the other it came.
+TEST_F(CarePanelsTest, TheLastGrowOrShrinkOfTheNailCloseUpHolds) {
+  QORCoinInapp::PurchaseCoinInapp3();
+  {
+    SCOPED_TRACE("the paint opened within the cutter's 1 s shrink");
+    CareView* c = openCare();
+    const Vec2 paint = showSlot(11);
+    cutterWork();
+    ASSERT_EQ(c->cutterDone, 1);
+    tap(paint);
+    seconds(1.2f);
+    EXPECT_EQ(c->colourPanelOpen, 1);
+    EXPECT_EQ(c->nailCloseUp->getScaleX(), 1.0f);
+  }
+  {
+    SCOPED_TRACE("the cutter on the leg within the panel's 0.5 s shrink");
+    restart();
+    CareView* c = openCare();
+    openColourPanel();
+    tap(c->colourCloseButton->getPosition());
+    seconds(0.3f);
+    press(showSlot(9));
+    moveTo(CareView::worldPoint(c->monkey.leftLeg) - Vec2(0, 117));
+    seconds(0.5f);
+    EXPECT_EQ(c->closeUpOpen, 1);
+    EXPECT_EQ(c->nailCloseUp->getScaleX(), 1.0f);
+    release(kAside);
+  }
+}
+
 TEST_F(CarePanelsTest, TheHeadphonesPlayFiveSecondsAndStopUpright) {
   CareView* c = openCare();
   random.push(1);

@@ -2,6 +2,8 @@
 // locks, the drag sound, the loops a pick stops, and which releases put a tool back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/activity/care/CareFixture.h"
 #include "activity/frame/ActivityGlobals.h"
 #include "core/Globals.h"
@@ -240,6 +242,96 @@ TEST_F(CarePickTest, TheDragSoundPlaysInSlices) {
     }
     EXPECT_EQ(playCount("Vaccume_Applying.mp3"), musicOn ? 3 : 0);
     EXPECT_EQ(started, 1);
+    release({700, 60});
+  }
+}
+
+// A shower that goes back unused (another pick takes its place, or the finished dust shower is
+// released) leaves no loop behind: closing the mini-game list with the back key plays nothing.
+TEST_F(CarePickTest, AShowerPutBackUnusedIsNotPlayedAgainByTheBackKey) {
+  struct ShowerCase {
+    const char* name;
+    std::function<void()> play;
+  };
+  const ShowerCase cases[] = {
+      {"dust shower, then the shampoo",
+       [this] {
+         tap(showSlot(2));
+         tap(showSlot(4));
+       }},
+      {"rinse, then the vacuum",
+       [this] {
+         shampooAll();
+         tap(care()->rinseShower->getPosition());
+         tap(showSlot(1));
+       }},
+      {"finished dust shower, picked and released",
+       [this] {
+         dustAll();
+         press(showSlot(2));
+         moveTo({600, 100});
+         release({600, 100});
+       }},
+      {"dust shower, then the food panel",
+       [this] {
+         tap(showSlot(2));
+         showSlot(12);
+         tap(116, 114);
+       }},
+  };
+  for (const ShowerCase& s : cases) {
+    SCOPED_TRACE(s.name);
+    restart();
+    isShowerIsOn = 0;
+    openCare();
+    seconds(2.1f);
+    s.play();
+    EXPECT_EQ(isShowerIsOn, 0);
+    tap(330, 145);
+    services.audio().clearCalls();
+    pressBack();
+    EXPECT_EQ(playCount("Shower.mp3"), 0);
+  }
+}
+
+// Each drag-sound slice is a fresh delay, also right after a finish that cut a slice short
+// with its stop still pending (the dust shower's put-back, the rinse's finish): the next tool
+// is heard in its own slices, not held quiet until the old stop falls due.
+TEST_F(CarePickTest, TheDragSoundSlicesAfreshAfterAShowerEnds) {
+  struct SliceCase {
+    const char* name;
+    std::function<void()> before;
+    int slot;
+    const char* sound;
+    int plays;  // in 3 s of moves
+  };
+  const SliceCase cases[] = {
+      {"dust put-back, then the vacuum",
+       [this] {
+         dustAll();
+         press(showSlot(2));
+         moveTo({600, 100});
+         release({600, 100});
+       },
+       1, "Vaccume_Applying.mp3", 3},
+      {"rinse finish, then the towel",
+       [this] {
+         shampooAll();
+         spongeAll();
+         rinseAll();
+       },
+       6, "Towel_Rub .mp3", 9},
+  };
+  for (const SliceCase& s : cases) {
+    SCOPED_TRACE(s.name);
+    restart();
+    CareView* c = openCare();
+    s.before();
+    ASSERT_EQ(c->toolSoundStarted, 0);
+    press(showSlot(s.slot));
+    services.audio().clearCalls();
+    for (int frame = 0; frame < 180; ++frame) moveTo({700.0f - static_cast<float>(frame % 2), 60});
+    EXPECT_EQ(playCount(s.sound), s.plays);
     release({700, 60});
   }
 }
