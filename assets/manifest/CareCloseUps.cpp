@@ -27,20 +27,36 @@ Drawer nail(bool perfect) {
   };
 }
 
+// The teeth picture stands at design (369, 570) and is 430 x 340: a design point maps to the
+// canvas at (x - 154, 740 - y). The brush's foam bubbles and the dirt spots lie on these
+// design points, so the two rows of teeth are drawn through them: the upper row straight
+// along y 612 to 690, the lower row along the smile the lower points make, lowest in the middle.
+constexpr double kTeethLeft = 154, kTeethTop = 740;
+// The lower row's middle, where its teeth stand lowest, and how fast the smile rises.
+constexpr double kSmileX = 385, kSmileY = 418, kSmileRise = 0.0019;
+
 Drawer teeth(bool white) {
   return [white](Canvas& c) {
     double w = c.width(), h = c.height();
-    c.ellipse(w / 2, h / 2, w / 2 - 6, h / 2 - 6);
+    c.roundRect(4, 4, w - 8, h - 8, 90);
     c.fill(rgb(200, 70, 80), 5);
-    c.ellipse(w / 2, h / 2 + 40, w / 2 - 70, h / 2 - 80);
+    c.roundRect(24, 24, w - 48, h - 48, 76);
+    c.fill(rgb(120, 30, 45));
+    c.ellipse(w / 2, h / 2 + 10, w / 2 - 90, 46);
     c.fill(rgb(240, 120, 130));
     Rgba tooth = white ? pal::white : rgb(236, 214, 120);
-    for (int row = 0; row < 2; ++row) {
-      for (int i = 0; i < 6; ++i) {
-        double x = w * 0.2 + i * w * 0.1, y = row == 0 ? h * 0.2 : h * 0.64;
-        c.roundRect(x, y, w * 0.09, h * 0.16, 10);
-        c.fill(tooth, 3);
-      }
+    auto draw = [&](double x, double top, double width, double height) {
+      c.roundRect(x - kTeethLeft - width / 2, kTeethTop - top, width, height, 10);
+      c.fill(tooth, 3);
+    };
+    // Upper row: seven teeth 52.5 apart from x 206 to 521, hanging from the upper gum.
+    for (int i = 0; i < 7; ++i) draw(206 + 52.5 * i, 690, 50, 78);
+    // Lower row: seven teeth 51 apart from x 214 to 520, each reaching from 16 below to 50 above
+    // the smile, so its middle stays inside the picture.
+    for (int i = 0; i < 7; ++i) {
+      const double x = 214 + 51.0 * i;
+      const double smile = kSmileY + kSmileRise * (x - kSmileX) * (x - kSmileX);
+      draw(x, smile + 50, 49, 66);
     }
   };
 }
@@ -101,7 +117,7 @@ std::vector<Picture> careCloseUpPictures() {
   out.push_back(
       {"tranfanat_bg.png", 768, 1024, flat(rgb(0, 0, 0, 0.55)), "full window translucent dim"});
   out.push_back({"teeth_Yellow.png", 430, 340, teeth(false),
-                 "covers the brushing rectangle (149, 374)-(578, 714) and the bubbles; one "
+                 "teeth under every dirt spot and foam bubble point of the close-up; one "
                  "canvas with teeth_White"});
   out.push_back({"teeth_White.png", 430, 340, teeth(true), "same canvas as teeth_Yellow"});
   out.push_back({"Magnifying_Glass.png", 660, 660,

@@ -39,39 +39,43 @@ void pattern(Canvas& c, int i, double x0, double y0, double w, double h) {
   }
 }
 
+// The ribbon and the cap both hang on the face plate, the cap drawn over the ribbon, so each
+// keeps to its side of the crown: the bow stays within 30 units of the ribbon's point (46, 241)
+// (the care screen's bath ribbon wears the same picture at its own point) and the cap sits on
+// the crown right of it, its brim starting at x 84 of the face plate.
 Drawer ribbon(int i) {
   return [i](Canvas& c) {
     c.save();
     cairo_translate(c.cr(), c.width() / 2.0, c.height() / 2.0);
     cairo_rotate(c.cr(), -0.3);
-    drawIcon(c, Icon::Ribbon, 0, 0, 84, itemColour(i));
+    drawIcon(c, Icon::Ribbon, 0, 0, 66, itemColour(i));
     c.restore();
   };
 }
 
-// The cap sits on the crown: its canvas is centred on the face plate's point (128, 218),
-// and the cap fills the upper part so the eyes and brows stay clear.
+// The cap's canvas is centred on the face plate's point (128, 218); the dome's centre stands at
+// the face plate's (172, 232), the cap filling the upper part so the eyes and brows stay clear.
 Drawer cap(int i) {
   return [i](Canvas& c) {
     Rgba col = itemColour(i);
     double w = c.width();
     c.save();
-    cairo_translate(c.cr(), w / 2 - 8, 86);
+    cairo_translate(c.cr(), w / 2 + 44, 86);
     cairo_rotate(c.cr(), -0.17);
     cairo_new_path(c.cr());
-    cairo_arc(c.cr(), 0, 20, 92, M_PI, 2 * M_PI);
+    cairo_arc(c.cr(), 0, 20, 76, M_PI, 2 * M_PI);
     cairo_close_path(c.cr());
     c.fill(col, 4);
     c.save();
     cairo_new_path(c.cr());
-    cairo_arc(c.cr(), 0, 20, 92, M_PI, 2 * M_PI);
+    cairo_arc(c.cr(), 0, 20, 76, M_PI, 2 * M_PI);
     cairo_close_path(c.cr());
     c.clip();
-    pattern(c, i, -92, -72, 184, 92);
+    pattern(c, i, -76, -56, 152, 76);
     c.restore();
-    c.roundRect(-110, 12, 220, 18, 9);
+    c.roundRect(-88, 12, 176, 18, 9);
     c.fill(col.darker(0.2), 4);
-    c.circle(0, -74, 12);
+    c.circle(0, -58, 12);
     c.fill(pal::white, 3);
     c.restore();
   };
@@ -157,10 +161,10 @@ std::vector<Picture> clothesPictures() {
   const char* family = "one canvas per category so worn items do not jump";
   for (int i = 1; i <= 15; ++i) {
     out.push_back({numbered("Ribbon", i, ".png"), 100, 76, ribbon(i),
-                   std::string("worn on the face plate at (46, 241); ") + family});
-    out.push_back({numbered("Cap", i, ".png"), 240, 240, cap(i),
+                   std::string("worn on the face plate at (46, 241), left of any cap; ") + family});
+    out.push_back({numbered("Cap", i, ".png"), 280, 240, cap(i),
                    std::string("on the face plate at (128, 218): the cap in the upper part, "
-                               "clear of the eyes; ") +
+                               "clear of the eyes and right of the ribbon; ") +
                        family});
     out.push_back({numbered("Dress", i, ".png"), 260, 280, dress(i),
                    std::string("over the body at (431, 519); ") + family});

@@ -159,6 +159,43 @@ Drawer skeleton(bool broken) {
   };
 }
 
+// The held stethoscope. The game holds the picture at (0.2, 0.2) of its size under the finger
+// and tests the chest contact with a box 280 units left of and 134 above the finger, so the
+// chest piece is drawn there: the finger holds the tube's fork, the ear tubes rise to the
+// right of it, and the picture's right part stays empty (while listening, the picture is held
+// at design (740, 295) with the chest piece on the chest and the ear pieces off the window).
+constexpr double kStethoscopeWidth = 1640, kStethoscopeHeight = 300;
+constexpr Pt kStethoscopeFinger{0.2 * kStethoscopeWidth, 0.8 * kStethoscopeHeight};
+constexpr Pt kChestPiece{kStethoscopeFinger.x - 280, kStethoscopeFinger.y - 134};
+
+void stethoscope(Canvas& c) {
+  const Pt f = kStethoscopeFinger, p = kChestPiece;
+  const Rgba tube = pal::navy.lighter(0.2);
+  const std::vector<Pt> toChest = {
+      {p.x + 30, p.y + 18}, {p.x + 90, p.y + 110}, {f.x - 90, f.y + 20}, f};
+  const std::vector<Pt> leftEar = {
+      f, {f.x + 40, f.y - 40}, {f.x + 80, f.y - 130}, {f.x + 100, f.y - 190}};
+  const std::vector<Pt> rightEar = {
+      f, {f.x + 80, f.y - 10}, {f.x + 150, f.y - 90}, {f.x + 170, f.y - 165}};
+  for (const auto& line : {toChest, leftEar, rightEar}) {
+    c.curve(line);
+    c.stroke(pal::outline, 14);
+    c.curve(line);
+    c.stroke(tube, 8);
+  }
+  for (Pt ear : {Pt{f.x + 100, f.y - 190}, Pt{f.x + 170, f.y - 165}}) {
+    c.circle(ear.x, ear.y, 9);
+    c.fill(pal::grey, 3);
+  }
+  c.circle(f.x, f.y, 11);
+  c.fill(pal::silver, 3);
+  c.circle(p.x, p.y, 38);
+  c.fill(pal::silver, 5);
+  c.circle(p.x, p.y, 24);
+  c.fill(pal::grey.lighter(0.3), 3);
+  c.shine(p.x - 12, p.y - 14, 10, 5, 0.6);
+}
+
 }  // namespace
 
 std::vector<Picture> toolPictures() {
@@ -305,7 +342,10 @@ std::vector<Picture> toolPictures() {
   out.push_back({"Plucker_1.png", 220, 120, plucker(false),
                  "tip at the left (finger + (-150, -45)); same canvas as Plucker_2"});
   out.push_back({"Plucker_2.png", 220, 120, plucker(true), "same canvas as Plucker_1"});
-  out.push_back({"Stethoscope.png", 300, 200, iconStretched(Icon::Stethoscope), ""});
+  out.push_back({"Stethoscope.png", static_cast<int>(kStethoscopeWidth),
+                 static_cast<int>(kStethoscopeHeight), stethoscope,
+                 "held at (0.2, 0.2): the chest piece 280 left of and 134 above the finger, "
+                 "where the contact box is; the right part is left empty"});
   for (int i = 1; i <= 4; ++i) {
     out.push_back({numbered("waw", i, ".png"), 200, 100, ecg(i), "ECG frames share one canvas"});
   }

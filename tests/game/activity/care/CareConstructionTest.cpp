@@ -2,7 +2,12 @@
 // z-order, the run's finished phases, and the entry jingle.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/activity/care/CareFixture.h"
+#include "game/activity/frame/PicturePixels.h"
 #include "core/Globals.h"
 #include "menus/picker/LavelScreen.h"
 #include "menus/shared/MenuGlobals.h"
@@ -123,6 +128,29 @@ TEST_F(CareConstructionTest, ToolsCloseUpsAndPanelsWaitOutOfView) {
   // The toe nails of a leg stand at one point.
   for (std::size_t i = 1; i < 5; ++i) {
     EXPECT_EQ(c->monkey.legNailsL[i]->getPosition(), c->monkey.legNailsL[0]->getPosition());
+  }
+}
+
+// The teeth close-up: every dirt spot and every foam bubble lies on a tooth. The yellow and
+// the white teeth share one canvas and differ only in the teeth, so a point is on a tooth
+// exactly where the two pictures differ.
+TEST_F(CareConstructionTest, EveryDirtSpotAndFoamBubbleLiesOnATooth) {
+  CareView* c = openCare();
+  c->teethCloseUp->setScale(1);
+  PicturePixels pixels;
+  std::vector<std::pair<std::string, Sprite*>> points;
+  for (std::size_t i = 1; i < c->teethDirt1.size(); ++i)
+    points.emplace_back("dirt 1 #" + std::to_string(i), c->teethDirt1[i]);
+  for (std::size_t i = 1; i < c->teethDirt2.size(); ++i)
+    points.emplace_back("dirt 2 #" + std::to_string(i), c->teethDirt2[i]);
+  for (std::size_t i = 1; i < c->teethBubbles.size(); ++i)
+    points.emplace_back("bubble " + std::to_string(i), c->teethBubbles[i]);
+  for (const auto& [name, sprite] : points) {
+    const Vec2 at = CareView::worldPoint(sprite);
+    const PicturePixels::Pixel yellow = pixels.at(c->teethPicture, at, "teeth_Yellow.png");
+    const PicturePixels::Pixel white = pixels.at(c->teethPicture, at, "teeth_White.png");
+    EXPECT_TRUE(yellow.inside && yellow.a == 255 && !(yellow == white))
+        << name << " at (" << at.x << ", " << at.y << ") is not on a tooth";
   }
 }
 

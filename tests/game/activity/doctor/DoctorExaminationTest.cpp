@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/activity/doctor/DoctorFixture.h"
+#include "game/activity/frame/PicturePixels.h"
 #include "activity/doctor/DoctoreView.h"
 #include "stagekit/ProgressTimer.h"
 #include "stagekit/Sprite.h"
@@ -91,6 +92,30 @@ TEST_F(DoctorExaminationTest, TheStethoscopeListensThroughItsHeadForFiveSeconds)
   up(kChestFinger);
   EXPECT_EQ(d->toolState, DoctoreView::kListening);
   EXPECT_EQ(d->stethoscope->getNumberOfRunningActions(), 1u);
+}
+
+// The chest piece the player sees is where the contact box is: the picture held at the finger
+// is drawn solid over a disc of 20 units around the box's centre, while dragged and while
+// listening.
+TEST_F(DoctorExaminationTest, TheStethoscopesChestPieceIsDrawnOnItsContactBox) {
+  DoctoreView* d = open();
+  activity_test::PicturePixels pixels;
+  auto expectChestPieceOnTheBox = [&] {
+    const Vec2 box = worldCentre(d->stethoscopeHead);
+    for (Vec2 around : {Vec2{0, 0}, Vec2{20, 0}, Vec2{-20, 0}, Vec2{0, 20}, Vec2{0, -20}}) {
+      EXPECT_EQ(pixels.at(d->stethoscope, box + around).a, 255)
+          << "at " << around.x << ", " << around.y;
+    }
+  };
+  down(kSlot1);
+  move(600, 150);
+  ASSERT_EQ(d->toolState, DoctoreView::kStethoscopeDragged);
+  expectChestPieceOnTheBox();
+  move(kChestFinger);
+  ASSERT_EQ(d->toolState, DoctoreView::kListening);
+  // Listening, the picture is held at (740, 295): the chest piece lies on the chest target.
+  EXPECT_EQ(pixels.at(d->stethoscope, worldCentre(d->chestTarget)).a, 255);
+  up(kChestFinger);
 }
 
 TEST_F(DoctorExaminationTest, TheThermometerReadsInTheMouthAndStaysPut) {

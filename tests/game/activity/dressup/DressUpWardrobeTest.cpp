@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/activity/doctor/DoctorFixture.h"
+#include "game/activity/frame/PicturePixels.h"
 #include "activity/frame/ActivityGlobals.h"
 #include "activity/portrait/Design_Portrait.h"
 #include "activity/dressup/DressUp.h"
@@ -224,6 +225,37 @@ TEST_F(DressUpWardrobeTest, WornItemsHangOnTheMonkey) {
   EXPECT_EQ(w.wornItems[5]->getParent(), m.rigRoot);
   EXPECT_EQ(w.wornItems[4]->getLocalZOrder(), 100);
   EXPECT_EQ(w.wornItems[5]->getPosition(), Vec2(485, 262));
+}
+
+// The cap is drawn over the ribbon on the face plate: each keeps to its side, so whichever cap
+// is worn, every ribbon still shows (at most a twentieth of its picture under the cap).
+TEST_F(DressUpWardrobeTest, EveryRibbonShowsBesideEveryCap) {
+  Reben_var = 1;
+  Cap_var = 1;
+  DressUp* d = open();
+  Sprite* ribbon = d->wardrobe.wornItems[static_cast<std::size_t>(WardrobeCategory::Ribbon)];
+  Sprite* cap = d->wardrobe.wornItems[static_cast<std::size_t>(WardrobeCategory::Cap)];
+  ASSERT_TRUE(ribbon->isVisible() && cap->isVisible());
+  activity_test::PicturePixels pixels;
+  const Size size = ribbon->getContentSize();
+  for (int i = 1; i <= 15; ++i) {
+    const std::string ribbonFile = "Ribbon" + std::to_string(i) + ".png";
+    for (int j = 1; j <= 15; ++j) {
+      const std::string capFile = "Cap" + std::to_string(j) + ".png";
+      int drawn = 0, covered = 0;
+      for (float y = 0.5f; y < size.height; y += 2) {
+        for (float x = 0.5f; x < size.width; x += 2) {
+          const Vec2 world = ribbon->convertToWorldSpace({x, y});
+          if (pixels.at(ribbon, world, ribbonFile).a < 128) continue;
+          ++drawn;
+          if (pixels.at(cap, world, capFile).a >= 128) ++covered;
+        }
+      }
+      ASSERT_GT(drawn, 0) << ribbonFile;
+      EXPECT_LE(covered * 20, drawn) << ribbonFile << " under " << capFile << ": " << covered
+                                     << " of " << drawn << " points covered";
+    }
+  }
 }
 
 }  // namespace
