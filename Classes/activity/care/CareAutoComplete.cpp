@@ -274,6 +274,13 @@ void CareView::autoRemoveShower() {
     }
     return;
   }
+  // Nothing left to wash (the lather cleared before the rinse): the rinse goes back unfinished
+  // rather than walking for ever.
+  if (rinseProgress <= 99 && rinseDone == 0 && !somethingToRinse(rinseAutoStep)) {
+    putBackRinse();
+    unschedule(walkKey(&CareView::autoRemoveShower));
+    return;
+  }
   if (rinseAutoStep <= 20) {
     const auto k = static_cast<std::size_t>(rinseAutoStep);
     Sprite* bubble = spongeBubbles[k];

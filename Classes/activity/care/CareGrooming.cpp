@@ -58,6 +58,8 @@ void CareView::towelStep() {
 void CareView::dryDrop(Sprite* drop) {
   monkey.WeiredExpression();
   drop->setTag(kStainTreated);
+  // A drop the rinse still fades in would come back after the towel took it.
+  drop->stopAllActions();
   drop->runAction(FadeOut::create(0));
   --dropCount;
 }

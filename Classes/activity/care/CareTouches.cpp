@@ -159,6 +159,8 @@ bool CareView::pickFromSlot(int slot) {
       shampooDone = 0;
       strip.ProgressBarDisplay(0, 4);
       for (std::size_t i = 1; i < lather.size(); ++i) lather[i]->setOpacity(0);
+      // The lather it clears may have been all the offered rinse had to wash.
+      if (!somethingToRinse()) withdrawRinseOffer();
       // The hand may still bob from an earlier offer: it stops before it points at the head.
       strip.hintHands[0]->stopAllActions();
       strip.hintHands[0]->setPosition(f_.point(L::kShampooHintAt.x, L::kShampooHintAt.y));
@@ -175,8 +177,7 @@ bool CareView::pickFromSlot(int slot) {
       click();
       toolState = kTowel;
       for (std::size_t i = 1; i < spongeBubbles.size(); ++i) {
-        spongeBubbles[i]->setOpacity(0);
-        spongeBubbles[i]->setTag(kStainUntreated);
+        resetFades(spongeBubbles[i], 0, kStainUntreated);
       }
       shampooDone = 0;
       for (std::size_t i = 1; i < lather.size(); ++i) lather[i]->setOpacity(0);
@@ -258,14 +259,25 @@ void CareView::startFaceSound() {
 void CareView::putBack(int icon, std::initializer_list<Node*> parked) {
   stopAll();
   enableTool();
-  column.toolIcons[static_cast<std::size_t>(icon)]->setVisible(true);
+  if (icon != 0) column.toolIcons[static_cast<std::size_t>(icon)]->setVisible(true);
   for (Node* node : parked) node->setPosition(L::kParked);
   toolState = kNoTool;
   toolBusy = 0;
   strip.ProgressBarHide();
 }
 
+void CareView::putBackRinse() {
+  isShowerIsOn = 0;
+  startFaceSound();
+  // The walk may still be carrying the shower and its water.
+  rinseShower->stopAllActions();
+  showerParticle->stopAllActions();
+  putBack(0, {rinseShower, showerDummy, showerParticle});
+}
+
 void CareView::putBackTools() {
+  // A rinse with nothing left to wash (its lather cleared by another pick) can never finish.
+  if (toolState == kRinseShower && !somethingToRinse()) putBackRinse();
   if (toolState == kVacuum && mudProgress > 99) {
     vacuum->setTexture(L::kVacuum.picture);
     putBack(kVacuum, {vacuum, vacuumDummy});

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -264,7 +265,10 @@ class CareView : public stagekit::Layer {
   void zoomCloseUp(stagekit::Node* closeUp, float scale, float seconds, bool eased = false);
   // The touch-ended put-backs.
   void putBackTools();
+  // icon 0: the tool has none in the column (the rinse).
   void putBack(int icon, std::initializer_list<stagekit::Node*> parked);
+  // The rinse goes back unfinished: the shower off, its water parked, the column free.
+  void putBackRinse();
   // The working steps of the touch moved (CareWashing.cpp, CareGrooming.cpp).
   void workTool();
   void rinseStep();
@@ -298,6 +302,10 @@ class CareView : public stagekit::Layer {
   // The wash state's pieces: the rinse offered beside the monkey or withdrawn, the lather.
   void offerRinse();
   void withdrawRinseOffer();
+  // Lather or a sponged bubble from soap bubble `fromBubble` on is still there to rinse.
+  bool somethingToRinse(int fromBubble = 1) const;
+  // Bubbles, drops or foam set back: their running fades stop first, so none comes back.
+  static void resetFades(stagekit::Sprite* sprite, uint8_t opacity, int tag);
   void setLather(int opacity);
   // A node at the finger plus a design offset.
   void placeAt(stagekit::Node* node, stagekit::Vec2 offset);

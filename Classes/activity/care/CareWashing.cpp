@@ -1,5 +1,6 @@
 // The washing steps of the care screen's touch moved: the rinse shower, the vacuum, the dust
 // shower, the tooth brush, the shampoo and the sponge, and the wash reset they share.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -93,12 +94,25 @@ void CareView::workTool() {
   }
 }
 
+void CareView::resetFades(Sprite* sprite, uint8_t opacity, int tag) {
+  sprite->stopAllActions();
+  sprite->setOpacity(opacity);
+  sprite->setTag(tag);
+}
+
+bool CareView::somethingToRinse(int fromBubble) const {
+  if (lather[1]->getOpacity() != 0) return true;
+  for (std::size_t k = static_cast<std::size_t>(std::max(fromBubble, 1)); k < spongeBubbles.size();
+       ++k) {
+    if (spongeBubbles[k]->getTag() == kStainTreated) return true;
+  }
+  return false;
+}
+
 void CareView::remveBubalsSpong() {
   for (std::size_t k = 1; k < spongeBubbles.size(); ++k) {
-    spongeBubbles[k]->setOpacity(0);
-    spongeBubbles[k]->setTag(kStainUntreated);
-    waterDrops[k]->setTag(0);
-    waterDrops[k]->setOpacity(0);
+    resetFades(spongeBubbles[k], 0, kStainUntreated);
+    resetFades(waterDrops[k], 0, 0);
   }
   shampooDone = 0;
   for (std::size_t i = 1; i < lather.size(); ++i) lather[i]->setOpacity(0);
@@ -311,7 +325,10 @@ void CareView::brushStep() {
 }
 
 void CareView::finishBrush() {
-  for (std::size_t k = 1; k < teethBubbles.size(); ++k) teethBubbles[k]->setOpacity(0);
+  // The foam still fading in would come back on the white teeth.
+  for (std::size_t k = 1; k < teethBubbles.size(); ++k) {
+    resetFades(teethBubbles[k], 0, teethBubbles[k]->getTag());
+  }
   for (std::size_t k = 1; k < teethDirt1.size(); ++k) teethDirt1[k]->setPosition(L::kParked);
   for (std::size_t k = 1; k < teethDirt2.size(); ++k) teethDirt2[k]->setPosition(L::kParked);
   teethPicture->setTexture(W::kWhiteTeeth);
@@ -326,7 +343,17 @@ void CareView::finishBrush() {
   brushDone = 1;
   toolState = kNoTool;
   toolBusy = 0;
-  scheduleOnce([this](float) { showPartical(); }, W::kBrushCelebrationDelay, "showPartical");
+  // The celebration comes a second late; the column is free now, and the auto-complete button
+  // sinks with the finish, so no walk can start without a tool in use.
+  enableTool();
+  scheduleOnce(
+      [this](float) {
+        // By then another tool may be in use: its dimmed column and raised button stay.
+        strip.showPartical(toolState, monkey, [this] {
+          if (toolBusy == 0) enableTool();
+        });
+      },
+      W::kBrushCelebrationDelay, "showPartical");
   hideStripSoon();
 }
 
@@ -336,8 +363,7 @@ void CareView::shampooStep() {
   spongeHits = 0;
   spongeDone = 0;
   for (std::size_t k = 1; k < spongeBubbles.size(); ++k) {
-    spongeBubbles[k]->setOpacity(0);
-    spongeBubbles[k]->setTag(kStainUntreated);
+    resetFades(spongeBubbles[k], 0, kStainUntreated);
   }
   withdrawRinseOffer();
   desableTool();
