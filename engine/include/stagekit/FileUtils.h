@@ -1,10 +1,12 @@
 // Files: search paths, name resolution, the writable folder, reading files and property lists.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "stagekit/FileRead.h"
 #include "stagekit/Value.h"
 
 namespace stagekit {
@@ -48,10 +50,13 @@ class FileUtils {
   // Overrides the writable folder (created when missing); "" restores the default.
   void setWritablePath(const std::string& path);
 
-  // The bytes of a file by name or path; empty when it cannot be read (not logged: callers
-  // report the failure in their own words). `ok` tells an empty file from a failure.
-  ValueData getDataFromFile(const std::string& name, bool* ok = nullptr) const;
-  std::string getStringFromFile(const std::string& name, bool* ok = nullptr) const;
+  // The bytes of a file by name or path when it holds at most `maxBytes` (see FileRead.h: the
+  // size is checked before anything is read); empty otherwise. Not logged: callers report the
+  // failure in their own words. `result` tells an empty file from a failure, and which.
+  ValueData getDataFromFile(const std::string& name, std::size_t maxBytes,
+                            FileRead* result = nullptr) const;
+  std::string getStringFromFile(const std::string& name, std::size_t maxBytes,
+                                FileRead* result = nullptr) const;
 
   // Reads an XML property list whose root is a dictionary (resp. an array). A missing, empty,
   // oversized or malformed file, or one with another root, logs one error naming the file and

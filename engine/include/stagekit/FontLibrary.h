@@ -9,6 +9,8 @@
 // empty for want of a glyph.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,11 @@ struct RasterizedText {
   int height = 0;
   std::vector<uint8_t> pixels;
 };
+
+// The largest font table read, and the largest TrueType or OpenType file opened (the CJK
+// collection the table names is about 20 MB); a larger file is refused like a damaged one.
+inline constexpr std::size_t kMaxFontMapBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxFontFileBytes = 64 * 1024 * 1024;
 
 // The parsed table: family -> files (already made absolute against the table's folder).
 using FontMap = std::map<std::string, std::vector<std::string>>;

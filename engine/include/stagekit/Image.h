@@ -2,6 +2,7 @@
 // or read back from a render target, and saved as PNG with alpha.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,10 +16,16 @@ class Image : public Ref {
   // The longest side a decoded picture may have (twice the pack's largest): a PNG whose header
   // claims more is refused before anything is allocated for its pixels.
   static constexpr int kMaxSide = 4096;
+  // The largest picture file read: room for a PNG of kMaxSide x kMaxSide RGBA pixels stored
+  // without compression (its rows, their filter bytes and the chunks' framing), so every
+  // picture the engine can show fits and a larger file is refused before it is read.
+  static constexpr std::size_t kMaxFileBytes =
+      std::size_t{kMaxSide} * (std::size_t{kMaxSide} * 4 + 1) + 4 * 1024 * 1024;
 
   // Decodes a picture file (any format SDL_image reads, found by content) into premultiplied
-  // RGBA; null with one error line naming the file when it is missing, undecodable or has a
-  // side longer than `maxSide` (with `error` given, the reason goes there instead of the log).
+  // RGBA; null with one error line naming the file when it is missing, larger than
+  // kMaxFileBytes, undecodable, has a side longer than `maxSide` or does not fit in the memory
+  // left (with `error` given, the reason goes there instead of the log).
   static Image* createFromFile(const std::string& path, std::string* error = nullptr,
                                int maxSide = kMaxSide);
   // Decodes picture bytes in memory (same rules); `name` is used in the error text.

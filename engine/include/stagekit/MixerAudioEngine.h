@@ -1,6 +1,7 @@
 // The real audio engine: sound effects through SDL2_mixer on a bounded pool of channels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@ class MixerAudioEngine : public AudioEngine {
  public:
   // Number of channels effects can play on at the same time.
   static constexpr int kChannelCount = 32;
+  // The largest sound file read (a minute and a half of 16-bit stereo at 44.1 kHz): the game's
+  // effects and voice clips are a few seconds each.
+  static constexpr std::size_t kMaxSoundBytes = 16 * 1024 * 1024;
 
   MixerAudioEngine();
   ~MixerAudioEngine() override;

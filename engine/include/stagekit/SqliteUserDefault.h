@@ -21,7 +21,8 @@ namespace stagekit {
 // Reads never touch the file: the whole store is loaded into a cache when opened and every
 // write goes through it, so per-frame reads cost a hash lookup.
 //
-// Only a file proven bad (not a database, damaged pages, a foreign schema) is set aside,
+// Only a file proven bad (not a database, damaged pages, a foreign schema, or it or a companion
+// larger than its limit: SQLite would read it all before the first frame) is set aside,
 // renamed "<file>.corrupt-<n>" with the first unused n (its -wal and -shm companions
 // likewise), with a logged error, and a fresh store starts with defaults. A damaged file is
 // never written to nor deleted. Any other failure (a companion that cannot be opened, no
@@ -33,6 +34,11 @@ class SqliteUserDefault : public UserDefault {
  public:
   // The store file's name inside the writable folder.
   static constexpr const char* kFileName = "UserDefault.sqlite";
+  // The largest store file and companion ("-wal", "-shm") opened. The game's few dozen keys take
+  // a few pages; the write-ahead log is checkpointed back near 4 MB, and its index is 32 KiB for
+  // every 4096 pages of log.
+  static constexpr std::uintmax_t kMaxFileBytes = 8 * 1024 * 1024;
+  static constexpr std::uintmax_t kMaxCompanionBytes = 32 * 1024 * 1024;
 
   // Opens (or creates) the store at `filePath`.
   explicit SqliteUserDefault(std::string filePath);
@@ -66,6 +72,8 @@ class SqliteUserDefault : public UserDefault {
     bool persisted = false;
   };
 
+  // Why the file or a companion is too large to open ("" when none is).
+  std::string oversized() const;
   // Opens the file and loads the cache; false (with the reason in `error`) when it cannot be
   // used, `damaged` telling a bad file from a passing failure (a lock held elsewhere, say).
   bool open(std::string& error, bool& damaged);

@@ -34,6 +34,7 @@
 #include "stagekit/Application.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/UserDefault.h"
+#include "stagekit/FileRead.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/PlistReader.h"
 #include "stagekit/Device.h"

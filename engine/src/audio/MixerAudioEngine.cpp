@@ -63,8 +63,9 @@ Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& name) {
   // Without a device there is no output format to decode to; nothing will sound anyway.
   if (!deviceOpen_) return nullptr;
 
-  bool ok = false;
-  ValueData bytes = files->getDataFromFile(path, &ok);
+  FileRead read = FileRead::OK;
+  ValueData bytes = files->getDataFromFile(path, kMaxSoundBytes, &read);
+  const bool ok = read == FileRead::OK;
   Mix_Chunk* chunk = nullptr;
   if (ok && !bytes.empty()) {
     // The mixer recognises the format from the bytes themselves, whatever the name says.
@@ -73,7 +74,7 @@ Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& name) {
   }
   if (!chunk) {
     SK_LOGE(kTag, "sound \"%s\" (%s) cannot be decoded: %s", name.c_str(), path.c_str(),
-            ok ? Mix_GetError() : "unreadable");
+            ok ? Mix_GetError() : describeFileRead(read, kMaxSoundBytes).c_str());
   }
   chunks_.emplace(name, ChunkPtr(chunk));
   return chunk;

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -26,28 +25,6 @@ std::string withTrailingSlash(std::string path) {
 bool isReadableFile(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), R_OK) == 0;
-}
-
-// Reads a whole file; false when it cannot be opened or read.
-template <class Buffer>
-bool readWholeFile(const std::string& path, Buffer& out) {
-  out.clear();
-  if (path.empty()) return false;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  char chunk[64 * 1024];
-  bool ok = true;
-  for (;;) {
-    std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
-    out.insert(out.end(), chunk, chunk + got);
-    if (got < sizeof chunk) {
-      ok = !std::ferror(file);
-      break;
-    }
-  }
-  std::fclose(file);
-  if (!ok) out.clear();
-  return ok;
 }
 
 }  // namespace
@@ -135,17 +112,19 @@ void FileUtils::setWritablePath(const std::string& path) {
   if (!writablePath_.empty()) getWritablePath();
 }
 
-ValueData FileUtils::getDataFromFile(const std::string& name, bool* ok) const {
+ValueData FileUtils::getDataFromFile(const std::string& name, std::size_t maxBytes,
+                                     FileRead* result) const {
   ValueData data;
-  bool read = readWholeFile(fullPathForFilename(name), data);
-  if (ok) *ok = read;
+  const FileRead read = readFileWithin(fullPathForFilename(name), maxBytes, data);
+  if (result) *result = read;
   return data;
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name, bool* ok) const {
+std::string FileUtils::getStringFromFile(const std::string& name, std::size_t maxBytes,
+                                         FileRead* result) const {
   std::string text;
-  bool read = readWholeFile(fullPathForFilename(name), text);
-  if (ok) *ok = read;
+  const FileRead read = readFileWithin(fullPathForFilename(name), maxBytes, text);
+  if (result) *result = read;
   return text;
 }
 
@@ -155,16 +134,11 @@ bool FileUtils::readPlist(const std::string& name, Value& root) const {
     SK_LOGE(kTag, "property list \"%s\" not found", name.c_str());
     return false;
   }
-  std::error_code error;
-  auto size = std::filesystem::file_size(path, error);
-  if (!error && size > PlistReader::kMaxDocumentBytes) {
-    SK_LOGE(kTag, "property list %s is too large (%llu bytes, at most %zu)", path.c_str(),
-            static_cast<unsigned long long>(size), PlistReader::kMaxDocumentBytes);
-    return false;
-  }
   std::string text;
-  if (!readWholeFile(path, text)) {
-    SK_LOGE(kTag, "property list %s cannot be read", path.c_str());
+  if (FileRead read = readFileWithin(path, PlistReader::kMaxDocumentBytes, text);
+      read != FileRead::OK) {
+    SK_LOGE(kTag, "property list %s %s", path.c_str(),
+            describeFileRead(read, PlistReader::kMaxDocumentBytes).c_str());
     return false;
   }
   std::string reason;

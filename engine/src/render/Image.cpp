@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
+#include "stagekit/FileRead.h"
 #include "stagekit/Log.h"
 
 namespace stagekit {
@@ -47,10 +49,11 @@ bool premultipliedRgba(SDL_Surface* surface, std::vector<uint8_t>& pixels) {
   const Uint32 format = surface->format->format;
   const bool direct = !SDL_HasColorKey(surface) && !SDL_MUSTLOCK(surface) &&
                       (format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_RGBA32);
+  // Made first: when the memory for it cannot be had, nothing else is held yet.
+  pixels.resize(w * static_cast<std::size_t>(surface->h) * 4);
   SDL_Surface* rgba =
       direct ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return false;
-  pixels.resize(w * static_cast<std::size_t>(rgba->h) * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
@@ -161,7 +164,14 @@ Image* Image::createFromMemory(const void* data, std::size_t size, const std::st
   }
   const int w = decoded->w, h = decoded->h;
   std::vector<uint8_t> pixels;
-  const bool ok = premultipliedRgba(decoded, pixels);
+  bool ok = false;
+  try {
+    ok = premultipliedRgba(decoded, pixels);
+  } catch (const std::bad_alloc&) {
+    SDL_FreeSurface(decoded);
+    report(error, "picture \"" + name + "\" is too large for the memory left");
+    return nullptr;
+  }
   SDL_FreeSurface(decoded);
   if (!ok) {
     report(error, "cannot convert picture \"" + name + "\": " + SDL_GetError());
@@ -198,12 +208,11 @@ bool Image::readPngSize(const std::string& path, int& width, int& height, int ma
 }
 
 Image* Image::createFromFile(const std::string& path, std::string* error, int maxSide) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    report(error, "cannot open picture \"" + path + "\"");
+  std::vector<uint8_t> bytes;
+  if (FileRead read = readFileWithin(path, kMaxFileBytes, bytes); read != FileRead::OK) {
+    report(error, "picture \"" + path + "\" " + describeFileRead(read, kMaxFileBytes));
     return nullptr;
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.empty()) {
     report(error, "picture \"" + path + "\" is empty");
     return nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -47,9 +48,9 @@ SqliteUserDefault::SqliteUserDefault(std::string filePath) : filePath_(std::move
   std::filesystem::path folder = std::filesystem::path(filePath_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
 
-  std::string error;
-  bool damaged = false;
-  if (open(error, damaged)) {
+  std::string error = oversized();
+  bool damaged = !error.empty();
+  if (!damaged && open(error, damaged)) {
     if (prepareWrites(error)) return;
     close();
     SK_LOGE(kTag,
@@ -95,6 +96,20 @@ SqliteUserDefault::SqliteUserDefault(std::string filePath) : filePath_(std::move
 
 SqliteUserDefault::~SqliteUserDefault() {
   close();
+}
+
+std::string SqliteUserDefault::oversized() const {
+  for (const char* companion : {"", "-wal", "-shm"}) {
+    const std::string path = filePath_ + companion;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t limit = companion[0] ? kMaxCompanionBytes : kMaxFileBytes;
+    if (!error && size > limit) {
+      return std::filesystem::path(path).filename().string() + " is larger than " +
+             std::to_string(limit) + " bytes";
+    }
+  }
+  return "";
 }
 
 bool SqliteUserDefault::open(std::string& error, bool& damaged) {
@@ -158,16 +173,22 @@ bool SqliteUserDefault::load(std::string& error, bool& damaged) {
     }
   }
   if (load) {
-    while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
-      const unsigned char* key = sqlite3_column_text(load, 0);
-      int type = sqlite3_column_int(load, 1);
-      if (!key || type < 0 || type > static_cast<int>(Type::FLOAT)) continue;
-      Entry entry;
-      entry.type = static_cast<Type>(type);
-      entry.integer = sqlite3_column_int64(load, 2);
-      entry.real = sqlite3_column_double(load, 2);
-      entry.persisted = true;
-      cache_[reinterpret_cast<const char*>(key)] = entry;
+    try {
+      while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(load, 0);
+        int type = sqlite3_column_int(load, 1);
+        if (!key || type < 0 || type > static_cast<int>(Type::FLOAT)) continue;
+        Entry entry;
+        entry.type = static_cast<Type>(type);
+        entry.integer = sqlite3_column_int64(load, 2);
+        entry.real = sqlite3_column_double(load, 2);
+        entry.persisted = true;
+        cache_[reinterpret_cast<const char*>(key)] = entry;
+      }
+    } catch (const std::bad_alloc&) {
+      sqlite3_finalize(load);
+      error = "its values are too large for the memory left";
+      return false;
     }
     sqlite3_finalize(load);
     if (rc != SQLITE_DONE) {

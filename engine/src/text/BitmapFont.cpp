@@ -26,11 +26,12 @@ bool BitmapFont::init(const std::string& fntName) {
       SK_LOGE("BitmapFont", "bitmap font \"%s\" not found", fntName.c_str());
     return false;
   }
-  bool read = false;
-  std::string text = FileUtils::getInstance()->getStringFromFile(path, &read);
-  if (!read) {
+  FileRead read = FileRead::OK;
+  std::string text = FileUtils::getInstance()->getStringFromFile(path, kMaxBitmapFontBytes, &read);
+  if (read != FileRead::OK) {
     if (firstReport(fntName))
-      SK_LOGE("BitmapFont", "bitmap font \"%s\" cannot be read", fntName.c_str());
+      SK_LOGE("BitmapFont", "bitmap font \"%s\" %s", fntName.c_str(),
+              describeFileRead(read, kMaxBitmapFontBytes).c_str());
     return false;
   }
   std::string error;

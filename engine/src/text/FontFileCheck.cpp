@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "stagekit/FontLibrary.h"
+
 namespace stagekit::detail {
 namespace {
 
@@ -95,6 +97,9 @@ std::string faceDamage(FontBytes& file, uint64_t at) {
 std::string fontFileDamage(const std::string& path) {
   FontBytes file(path);
   std::vector<uint8_t> head;
+  if (file.opened() && file.size() > kMaxFontFileBytes) {
+    return "larger than " + std::to_string(kMaxFontFileBytes) + " bytes";
+  }
   if (!file.opened() || !file.read(0, 4, head)) return "";
   const uint32_t version = u32(head, 0);
   if (isFaceVersion(version)) return faceDamage(file, 0);

@@ -8,8 +8,9 @@
 
 namespace stagekit::detail {
 
-// Why the font file at `path` is damaged ("" when every table it lists is within it, or when it
-// is not a TrueType, OpenType or collection file: FreeType judges other kinds itself).
+// Why the font file at `path` is damaged or refused: larger than kMaxFontFileBytes, or a table
+// it lists lies beyond its end ("" otherwise, also when it is not a TrueType, OpenType or
+// collection file: FreeType judges other kinds itself).
 std::string fontFileDamage(const std::string& path);
 
 }  // namespace stagekit::detail

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "FontFileCheck.h"
 #include "TextRuns.h"
 #include "stagekit/BitmapFont.h"
+#include "stagekit/FileRead.h"
 #include "stagekit/Log.h"
 
 namespace stagekit {
@@ -99,13 +99,14 @@ FontLibrary::FontLibrary(const std::string& fontMapPath) : impl_(std::make_uniqu
   }
   std::string path =
       fontMapPath.empty() ? detail::resolveResource("fonts/fontmap.txt") : fontMapPath;
-  std::ifstream in(path);
-  if (path.empty() || !in) {
-    SK_LOGE("FontLibrary", "font table \"%s\" not found; using the system fonts",
-            path.empty() ? "fonts/fontmap.txt" : path.c_str());
+  std::string text;
+  const FileRead read = readFileWithin(path, kMaxFontMapBytes, text);
+  if (read != FileRead::OK) {
+    SK_LOGE("FontLibrary", "font table \"%s\" %s; using the system fonts",
+            path.empty() ? "fonts/fontmap.txt" : path.c_str(),
+            describeFileRead(read, kMaxFontMapBytes).c_str());
     return;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int bad = 0;
   impl_->map = parseFontMap(text, detail::folderOf(path), &bad);
   // A damaged table (empty, cut short, not text) is said once, naming the file.

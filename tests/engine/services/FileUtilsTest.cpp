@@ -30,7 +30,7 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderAndCanBeReplacedWhole) {
   files.setSearchPaths({first, second});
   EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{first + "/", second + "/"}));
   EXPECT_EQ(files.fullPathForFilename("both.png"), first + "/both.png");
-  EXPECT_EQ(files.getStringFromFile("Looking Left & Right (2).m4a"), "3");
+  EXPECT_EQ(files.getStringFromFile("Looking Left & Right (2).m4a", 16), "3");
   EXPECT_EQ(files.fullPathForFilename("nothing.png"), "");
   EXPECT_FALSE(files.isFileExist("nothing.png"));
   EXPECT_FALSE(files.isFileExist(""));
@@ -39,9 +39,9 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderAndCanBeReplacedWhole) {
   EXPECT_FALSE(files.isFileExist("dir.png"));
 
   files.setSearchPaths({second});
-  EXPECT_EQ(files.getStringFromFile("both.png"), "2");
+  EXPECT_EQ(files.getStringFromFile("both.png", 16), "2");
   files.addSearchPath(first, true);
-  EXPECT_EQ(files.getStringFromFile("both.png"), "1");
+  EXPECT_EQ(files.getStringFromFile("both.png", 16), "1");
 }
 
 TEST_F(FileUtilsTest, AbsoluteNamesAndFilesThatAppearLater) {
@@ -53,12 +53,12 @@ TEST_F(FileUtilsTest, AbsoluteNamesAndFilesThatAppearLater) {
   std::ofstream(folder + "/Image_Save.png") << "png";
   EXPECT_TRUE(files.isFileExist("Image_Save.png"));
 
-  bool ok = true;
-  EXPECT_TRUE(files.getDataFromFile("missing.bin", &ok).empty());
-  EXPECT_FALSE(ok);
+  FileRead read = FileRead::OK;
+  EXPECT_TRUE(files.getDataFromFile("missing.bin", 16, &read).empty());
+  EXPECT_EQ(read, FileRead::NOT_FOUND);
   std::ofstream(folder + "/empty.bin");
-  EXPECT_TRUE(files.getDataFromFile("empty.bin", &ok).empty());
-  EXPECT_TRUE(ok);
+  EXPECT_TRUE(files.getDataFromFile("empty.bin", 16, &read).empty());
+  EXPECT_EQ(read, FileRead::OK);
 }
 
 TEST_F(FileUtilsTest, WritableFolderIsMadeWhenMissing) {
