@@ -1,9 +1,10 @@
 // Damaged files: each kind of file the game reads (picture, localisation table, font map,
 // TrueType font, .fnt, particle description, physics shapes, capture) is damaged in turn in a
 // copy of the asset pack (missing, empty, cut short, garbage, another kind of file in its
-// place); the game then starts and every screen opens and runs, and the file's reader says what
-// went wrong in an error line naming the file. A new screen joins through the screen table
-// (ScreenNavigation) or a row of menuScreens(); a new kind of file through a row of kKinds.
+// place, larger than any reader reads: a sparse file of gigabytes, so no disk is used); the game
+// then starts and every screen opens and runs, and the file's reader says what went wrong in an
+// error line naming the file. A new screen joins through the screen table (ScreenNavigation) or a
+// row of menuScreens(); a new kind of file through a row of kKinds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +82,10 @@ std::vector<ScreenRow> allScreens() {
 
 // ---- the damage -------------------------------------------------------------------------------
 
-enum class Damage { Missing, Empty, CutShort, Garbage, OtherKind };
+// Larger than every reader's limit.
+constexpr std::uintmax_t kOversized = std::uintmax_t{3} << 30;
+
+enum class Damage { Missing, Empty, CutShort, Garbage, OtherKind, Oversized };
 
 const char* damageName(Damage d) {
   switch (d) {
@@ -95,6 +99,8 @@ const char* damageName(Damage d) {
       return "garbage";
     case Damage::OtherKind:
       return "another kind";
+    case Damage::Oversized:
+      return "oversized";
   }
   return "";
 }
@@ -155,8 +161,8 @@ struct DamageCase {
 std::vector<DamageCase> allCases() {
   std::vector<DamageCase> cases;
   for (const KindRow& kind : kKinds) {
-    for (Damage d :
-         {Damage::Missing, Damage::Empty, Damage::CutShort, Damage::Garbage, Damage::OtherKind}) {
+    for (Damage d : {Damage::Missing, Damage::Empty, Damage::CutShort, Damage::Garbage,
+                     Damage::OtherKind, Damage::Oversized}) {
       cases.push_back({&kind, d, std::string(kind.what) + " " + damageName(d)});
     }
   }
@@ -225,6 +231,9 @@ class DamagedFiles : public ::testing::TestWithParam<DamageCase> {
       case Damage::OtherKind:
         writeAll(target, readAll(pack / c.kind->otherKind));
         break;
+      case Damage::Oversized:
+        fs::resize_file(target, kOversized);  // the file's own bytes, then a sparse tail
+        break;
     }
   }
 
@@ -261,11 +270,16 @@ TEST_P(DamagedFiles, EveryScreenStartsAndTheReaderNamesTheFile) {
   }
   if (c.kind->read) c.kind->read(target.string());
 
-  int naming = 0;
+  int naming = 0, sayingTooLarge = 0;
   for (const std::string& line : h.log().errors()) {
-    if (line.find(fs::path(c.kind->file).filename().string()) != std::string::npos) ++naming;
+    if (line.find(fs::path(c.kind->file).filename().string()) == std::string::npos) continue;
+    ++naming;
+    if (line.find("larger than") != std::string::npos) ++sayingTooLarge;
   }
   EXPECT_GE(naming, 1) << "no error line names " << c.kind->file;
+  if (c.damage == Damage::Oversized) {
+    EXPECT_GE(sayingTooLarge, 1) << "no error line says " << c.kind->file << " is too large";
+  }
   // The reader's line, and at most one of each screen that asked for the file (the portrait
   // and the finished picture both read the capture).
   EXPECT_LE(naming, 1 + c.kind->askers) << c.kind->file << " is named again and again";

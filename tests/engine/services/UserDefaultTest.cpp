@@ -212,6 +212,47 @@ TEST_F(UserDefaultTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsWithDefau
   }
 }
 
+// A store file or companion larger than its limit is set aside as it was found (without being
+// read: the files here are sparse, gigabytes long) and the game starts with defaults.
+TEST_F(UserDefaultTest, AFileOrCompanionOverItsLimitIsSetAsideUnread) {
+  struct Case {
+    const char* file;  // "" for the store itself
+    std::uintmax_t size;
+  };
+  const Case cases[] = {
+      {"", SqliteUserDefault::kMaxFileBytes + 1},
+      {"", std::uintmax_t{4} << 30},
+      {"-wal", SqliteUserDefault::kMaxCompanionBytes + 1},
+      {"-shm", std::uintmax_t{4} << 30},
+  };
+  const std::string path = services.tempDir() + "UserDefault.sqlite";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("the store") + c.file + " of " + std::to_string(c.size) + " bytes");
+    ++n;
+    SqliteUserDefault(path).setIntegerForKey("TotalCoinsInGame", 5);
+    std::ofstream(path + c.file, std::ios::binary | std::ios::app).flush();
+    std::filesystem::resize_file(path + c.file, c.size);
+
+    LogRecorder log;
+    {
+      SqliteUserDefault store(path);
+      const std::string aside = path + ".corrupt-" + std::to_string(n);
+      EXPECT_EQ(store.getSetAsidePath(), aside);
+      ASSERT_EQ(log.errors().size(), 1u);
+      EXPECT_NE(
+          log.errors()[0].find(std::string("UserDefault.sqlite") + c.file + " is larger than"),
+          std::string::npos)
+          << log.errors()[0];
+      EXPECT_EQ(std::filesystem::file_size(aside + c.file), c.size);
+      EXPECT_TRUE(store.isPersistent());
+      EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame", -1), -1);
+      store.setIntegerForKey("TotalCoinsInGame", 10);
+    }
+    EXPECT_EQ(SqliteUserDefault(path).getIntegerForKey("TotalCoinsInGame"), 10);
+  }
+}
+
 TEST_F(UserDefaultTest, AnEmptyFileOrMissingFolderIsAFreshStore) {
   std::string path = services.tempDir() + "new/folder/store.sqlite";
   LogRecorder log;
