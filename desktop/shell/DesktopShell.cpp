@@ -380,6 +380,9 @@ int DesktopShell::run(stagekit::Application& app) {
               problem.c_str());
       return kExitUsage;
     }
+    // Before anything uses it: a relative folder would send the capture and the screenshots
+    // to paths the game then looks up in the asset pack instead.
+    options_.dataDir = absoluteFolder(options_.dataDir);
   }
   std::vector<ScriptCommand> script;
   if (!options_.scriptPath.empty()) {

@@ -73,4 +73,10 @@ std::string writableFolderProblem(const std::string& folder) {
   return {};
 }
 
+std::string absoluteFolder(const std::string& folder) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(folder, ec);
+  return ec ? folder : absolute.string();
+}
+
 }  // namespace desktop

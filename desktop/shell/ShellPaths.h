@@ -21,6 +21,11 @@ std::string folderOf(const std::string& path);
 // folder above it, is something other than a folder (a file, say).
 std::string writableFolderProblem(const std::string& folder);
 
+// The folder as an absolute path, taken from the current folder when it is relative: the
+// writable folder must be, since a relative name is looked up in the asset pack's folders.
+// The folder as given when the current folder cannot be read.
+std::string absoluteFolder(const std::string& folder);
+
 // The first "screenshot-NNN.png" (from 001) not yet in `folder` (which ends with '/').
 std::string nextScreenshotPath(const std::string& folder);
 

@@ -32,11 +32,13 @@ struct HeadlessRun : ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs the executable with the arguments; returns its exit code, its stderr in `errors`.
-  int run(const std::string& args) {
+  // Runs the executable from `dir` with the arguments and the writable folder `dataDir` (by
+  // default `dir`/data); returns its exit code, its stderr in `errors`.
+  int run(const std::string& args, const std::string& dataDir = "") {
+    const std::string data = dataDir.empty() ? (dir / "data").string() : dataDir;
     std::string command = "cd '" + dir.string() + "' && " + std::string(kChildEnvironment) +
-                          "'" SK_DESKTOP_EXE "' --headless --data-dir '" + (dir / "data").string() +
-                          "' " + args + " 2> '" + (dir / "stderr.txt").string() + "' > /dev/null";
+                          "'" SK_DESKTOP_EXE "' --headless --data-dir '" + data + "' " + args +
+                          " 2> '" + (dir / "stderr.txt").string() + "' > /dev/null";
     int status = std::system(command.c_str());
     std::ifstream in(dir / "stderr.txt");
     std::ostringstream text;
@@ -80,6 +82,26 @@ TEST_F(HeadlessRun, StopsAfterItsFramesAndShotsGoToTheWritableFolderWithoutScree
   writeScript("at 0 shot start.png\n");
   ASSERT_EQ(run("--frames 3 --script script.txt --window 300x400"), 0) << errors;
   EXPECT_EQ(pngSize(dir / "data" / "start.png"), std::make_pair(768, 1024)) << errors;
+}
+
+// A writable folder named relative to the current folder is made absolute first: the dress-up's
+// Next saves the capture there and the portrait finds it (not the default picture), and a
+// script's shot lands in it once, not in a folder of the same name inside it.
+TEST_F(HeadlessRun, ARelativeWritableFolderKeepsTheCaptureAndTheShots) {
+  writeScript(
+      "at 4 tap 282 270\n"    // the picker's
+      "at 6.5 tap 414 305\n"  // dress-up card
+      "at 8.5 tap 670 835\n"  // Next: the capture, then the portrait
+      "at 9.5 shot portrait.png\n"
+      "at 9.6 quit\n");
+  ASSERT_EQ(run("--script script.txt", "relative/data"), 0) << errors;
+  EXPECT_TRUE(fs::exists(dir / "relative" / "data" / "Image_Save.png")) << errors;
+  EXPECT_EQ(errors.find("no Image_Save.png yet"), std::string::npos) << errors;
+  EXPECT_EQ(pngSize(dir / "relative" / "data" / "portrait.png"), std::make_pair(768, 1024))
+      << errors;
+  EXPECT_NE(errors.find("writable folder " + (dir / "relative" / "data").string()),
+            std::string::npos)
+      << errors;
 }
 
 // The largest resident size of any finished child so far, in kilobytes.

@@ -141,7 +141,10 @@ bool DoctoreView::tapBone() {
   return true;
 }
 
+// The automatic heal, 1.2 s after the button: only while that look still runs unhealed (the
+// look's end cancels it, and a tap on the bone in the meantime has healed it already).
 void DoctoreView::autoCompliteXray(float) {
+  if (toolState != kLensInUse || xrayDone == 1) return;
   sinkAutoComplete();
   brokenBone->setVisible(true);
   boneFound = 0;
@@ -171,6 +174,7 @@ void DoctoreView::endHealedLook() {
 void DoctoreView::hideXray(float) {
   unschedule(SK_SCHEDULE_SELECTOR(DoctoreView::hideXray));
   if (toolState != kLensInUse) return;
+  unschedule(SK_SCHEDULE_SELECTOR(DoctoreView::autoCompliteXray));
   audio()->stopEffect(xraySoundId);
   lensOverBone = 0;
   sinkAutoComplete();

@@ -151,6 +151,8 @@ void DressUpWardrobe::wear(WardrobeCategory category, int index) {
 void DressUpWardrobe::burst(WardrobeCategory category) {
   const L::Category& c = L::category(category);
   ParticleSystem* particles = ParticleSystem::create(c.particles);
+  // A burst is finite: finished, it leaves the scene instead of being updated every frame.
+  particles->setAutoRemoveOnFinish(true);
   wardrobeParticles[slot(category)] = particles;
   const Vec2 at = c.burstAt == L::BurstAt::WornItem ? wornItems[slot(category)]->getPosition()
                                                     : f_.point(c.burstPoint.x, c.burstPoint.y);

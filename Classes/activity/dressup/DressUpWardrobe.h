@@ -13,7 +13,8 @@
 // particle burst.
 //
 // Ownership: the nodes hang on the owner screen, on its monkey's face plate, face layer and
-// root, and on the buttons; the scene graph owns them and the handles here do not.
+// root, and on the buttons; the scene graph owns them and the handles here do not, but for the
+// latest burst of each category, which is held here (it removes itself from the scene when done).
 #pragma once
 
 #include <array>
@@ -21,12 +22,13 @@
 
 #include "activity/dressup/DressUpLayout.h"
 #include "core/ScreenScale.h"
+#include "stagekit/ParticleSystem.h"
+#include "stagekit/Ref.h"
 
 namespace stagekit {
 class Menu;
 class MenuItemImage;
 class Node;
-class ParticleSystem;
 class Sprite;
 }  // namespace stagekit
 
@@ -62,7 +64,9 @@ class DressUpWardrobe {
   std::array<stagekit::Menu*, 6> categoryMenus{};
   std::array<stagekit::Sprite*, 6> categoryLabels{};
   std::array<stagekit::Sprite*, 6> wornItems{};
-  std::array<stagekit::ParticleSystem*, 6> wardrobeParticles{};
+  // The latest burst of each category; a burst leaves the scene by itself once its last
+  // particle has died, so the entry keeps it alive for as long as it is the latest.
+  std::array<stagekit::RefPtr<stagekit::ParticleSystem>, 6> wardrobeParticles{};
   std::array<stagekit::Sprite*, 6> wardrobeLocks{};
 
  private:

@@ -34,8 +34,8 @@ class ScreenCapture {
 
   // Empties the texture cache, hides the nodes of `captureHideList`, draws the running scene
   // into a window-sized canvas, shows them again (then runs `afterRender`), and saves the
-  // PNG with alpha. True when the file was written; false with one error line (the former
-  // file then stays as it was).
+  // PNG: what the window shows, opaque everywhere (its alpha channel all 255). True when the file
+  // was written; false with one error line (the former file then stays as it was).
   bool save() const;
 
   // The nodes to hide for the render; null entries are skipped.

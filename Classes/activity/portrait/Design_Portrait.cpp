@@ -37,12 +37,22 @@ bool Design_Portrait::init() {
   screenScaleY = f_.sy;
 
   buildBackground();
+  // The picture saved is the painted monkey: the frame, the bottom buttons and the panels (open
+  // or sliding, with the size knob) stay out of it.
   frame.capture.captureHideList = [this] {
-    return std::vector<Node*>{frame.settingsButton,  frame.homeButton,
-                              frame.soundButton,     frame.shareButton,
-                              frame.chainNextButton, frame.chainPrevButton,
-                              frame.miniGameButton,  paintItem,
-                              stickerItem,           eraserItem};
+    return std::vector<Node*>{frame.settingsButton,
+                              frame.homeButton,
+                              frame.soundButton,
+                              frame.shareButton,
+                              frame.chainNextButton,
+                              frame.chainPrevButton,
+                              frame.miniGameButton,
+                              paintItem,
+                              stickerItem,
+                              eraserItem,
+                              paintPanel,
+                              stickerPanel,
+                              sliderKnob};
   };
   frame.build();
   frame.buildMiniGameButton();

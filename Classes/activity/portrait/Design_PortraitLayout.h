@@ -54,6 +54,8 @@ inline constexpr const char* kStickerTitleKey = "Choose Your Stickers";
 inline constexpr const char* kStickerTitleFont = "Carter One";
 inline constexpr float kStickerTitleSize = 30;
 inline constexpr float kStickerTitleSizeLanguage6 = 25;
+// A dark chestnut that reads on the pale panel (the text is white tinted by it).
+inline constexpr stagekit::Color3B kStickerTitleColour{110, 50, 20};
 
 // Z orders inside the layer.
 inline constexpr int kPictureZ = 0;

@@ -180,6 +180,7 @@ void Design_Portrait::Create_StickerView() {
                                       L::kStickerTitleFont, titleSize);
   title->setPosition(f_.point(L::kStickerTitleAt.x, L::kStickerTitleAt.y));
   title->setScale(f_.sx, f_.sy);
+  title->setColor(L::kStickerTitleColour);
   stickerPanel->addChild(title);
 
   stickerCloseItem = imageButton(L::kClosePicture, [this](Ref*) { Sticker_Close_Method(); });

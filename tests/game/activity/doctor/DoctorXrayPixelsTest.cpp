@@ -4,10 +4,12 @@
 // frames are saved beside the asset pack (doctor_pictures/) for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "activity/doctor/DoctoreView.h"
+#include "activity/frame/ScreenCapture.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
 #include "menus/shared/MenuGlobals.h"
@@ -131,6 +133,29 @@ TEST_F(DoctorXrayPixelsTest, TheLensShowsTheSkeletonOnlyInsideItsHole) {
   // Inside the hole, beside the skeleton: the mask's black (the erase leaves no alpha either).
   EXPECT_EQ(at(*bone, 211, 456), 0u);
   EXPECT_NE(rgb(at(*plain, 211, 456)), 0u);
+}
+
+// A share or capture taken while the lens is in use saves what the window shows: opaque
+// everywhere, the hole black around the skeleton as on the screen.
+TEST_F(DoctorXrayPixelsTest, ACaptureDuringTheLookIsOpaque) {
+  director_->runWithScene(DoctoreView::scene());
+  for (int i = 0; i < 90; ++i) frame();
+  auto* doctor = dynamic_cast<DoctoreView*>(director_->getRunningScene()->getChildren().front());
+  ASSERT_NE(doctor, nullptr);
+  touch(&Director::queueTouchBegan, {112, 235});
+  touch(&Director::queueTouchMoved, {291, 456});
+  for (int i = 0; i < 10; ++i) frame();
+  RefPtr<Image> look = frame();
+
+  ASSERT_TRUE(doctor->frame.capture.save());
+  RefPtr<Image> saved(Image::createFromFile(ScreenCapture::filePath()));
+  ASSERT_NE(saved, nullptr);
+  uint32_t lowest = 255;
+  for (std::size_t i = 3; i < saved->getData().size(); i += 4)
+    lowest = std::min<uint32_t>(lowest, saved->getData()[i]);
+  EXPECT_EQ(lowest, 255u) << "the saved picture has a transparent part";
+  EXPECT_EQ(rgb(at(*saved, 211, 456)), rgb(at(*look, 211, 456)));
+  EXPECT_EQ(rgb(at(*saved, 211, 456)), 0u);
 }
 
 }  // namespace

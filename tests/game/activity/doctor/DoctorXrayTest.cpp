@@ -137,6 +137,31 @@ TEST_F(DoctorXrayTest, AutoCompleteGlidesTheLensToTheBoneAndHealsIt) {
   expectLensAway(d);
 }
 
+// The automatic heal waits 1.2 s after the button; a bone healed by a tap in that time ends
+// the look, and the waiting heal ends with it: the syringe picked next gets no second
+// celebration, no full bar and no lit column.
+TEST_F(DoctorXrayTest, AutoCompleteWaitingWhenATapHealsTheBoneEndsWithTheLook) {
+  DoctoreView* d = open();
+  ASSERT_NE(d, nullptr);
+  down(kSlot4);
+  move(kBone);
+  up(kBone);
+  tap(kAutoComplete);
+  down(kBone);
+  up(kBone);
+  expectLensAway(d);
+  EXPECT_EQ(played("copmlition.mp3"), 1);
+  down({112, 415});
+  ASSERT_EQ(d->toolState, DoctoreView::kSyringeDragged);
+  seconds(1.5f);
+  EXPECT_EQ(played("copmlition.mp3"), 1);
+  EXPECT_EQ(d->strip.progressTarget, 0);
+  EXPECT_EQ(d->toolState, DoctoreView::kSyringeDragged);
+  EXPECT_EQ(d->toolBusy, 1);
+  EXPECT_LT(d->column.toolIcons[1]->getOpacity(), 255) << "the column stays dim";
+  up({112, 415});
+}
+
 // A look once the bone is healed lasts as long as the touch that picked the lens, ends
 // without a celebration and turns the pose timer on again at the screen's period.
 TEST_F(DoctorXrayTest, ALookAtAHealedBoneEndsWithTheTouch) {

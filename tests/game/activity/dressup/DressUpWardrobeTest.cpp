@@ -141,6 +141,21 @@ TEST_F(DressUpWardrobeTest, APressMovesTheWornItemOnOrOpensTheShop) {
   }
 }
 
+// Every press's burst plays out and then leaves the scene, however many presses came.
+TEST_F(DressUpWardrobeTest, EachBurstLeavesTheSceneWhenDone) {
+  DressUp* dressUp = open();
+  ASSERT_NE(dressUp, nullptr);
+  for (int press = 0; press < 3; ++press) {
+    for (int c = 1; c <= 5; ++c) {
+      tap(buttonOf(static_cast<WardrobeCategory>(c)));
+      seconds(0.2f);
+    }
+  }
+  EXPECT_GT(particlesOn(dressUp), 0);
+  seconds(5.0f);
+  EXPECT_EQ(particlesOn(dressUp), 0);
+}
+
 // Coming back shows what is worn, without a sound or a burst; a lock shows on an unbought
 // category worn past item 2 and is parked on a bought one.
 TEST_F(DressUpWardrobeTest, ReEnteringPutsOnWhatIsWorn) {

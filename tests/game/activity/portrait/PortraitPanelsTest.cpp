@@ -3,7 +3,11 @@
 // panels' opening and closing, and the sticker choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/activity/frame/PicturePixels.h"
 #include "game/activity/portrait/PortraitFixture.h"
+#include "stagekit/Label.h"
 #include "stagekit/Menu.h"
 #include "stagekit/RenderTexture.h"
 #include "stagekit/Sprite.h"
@@ -52,6 +56,35 @@ TEST_F(PortraitPanelsTest, StartsWithTheWhitePencilAndBothPanelsParked) {
   }
   // The portrait's Next shows and takes taps on every window.
   EXPECT_GT(p()->frame.chainNextButton->getScaleY(), 0.5f);
+}
+
+// The relative luminance of a colour (sRGB), 0 for black to 1 for white.
+double luminance(int r, int g, int b) {
+  auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+// The sticker panel's title reads on the panel: its colour against the panel picture under
+// it has at least the 4.5 : 1 contrast asked of body text.
+TEST_F(PortraitPanelsTest, TheStickerTitleReadsOnItsPanel) {
+  Label* title = nullptr;
+  for (Node* child : p()->stickerPanel->getChildren()) {
+    if (auto* label = dynamic_cast<Label*>(child)) title = label;
+  }
+  ASSERT_NE(title, nullptr);
+  PicturePixels pixels;
+  const PicturePixels::Pixel panel =
+      pixels.at(p()->stickerPanelBackground, title->convertToWorldSpaceAR(Vec2::ZERO));
+  ASSERT_TRUE(panel.inside);
+  const Color3B text = title->getColor();
+  const double lighter = luminance(panel.r, panel.g, panel.b);
+  const double darker = luminance(text.r, text.g, text.b);
+  EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5)
+      << "text (" << int(text.r) << ", " << int(text.g) << ", " << int(text.b) << ") on panel ("
+      << int(panel.r) << ", " << int(panel.g) << ", " << int(panel.b) << ")";
 }
 
 struct BackgroundCase {

@@ -53,11 +53,15 @@ class PortraitPixelsTest : public ::testing::Test {
     HostBridge::setInstance(&bridge_);
     test::GameGlobalsGuard::setLaunchValues();
     resetActivityProgress();
+    writeBlueCapture();
+    openPortrait();
+  }
+  // The capture the portrait opens on: plain opaque blue.
+  static void writeBlueCapture() {
     std::vector<uint8_t> blue;
     for (int i = 0; i < 768 * 1024; ++i) blue.insert(blue.end(), {0, 0, 255, 255});
     ASSERT_TRUE(Image::createWithPixels(768, 1024, std::move(blue), true)
                     ->saveToFile(ScreenCapture::filePath()));
-    openPortrait();
   }
   void TearDown() override {
     director_.reset();
@@ -260,6 +264,34 @@ TEST_F(PortraitPixelsTest, NextSavesThePictureAndPaintWithoutButtonsAndTheFinish
   expectNear(at(*shared, kMiddle), {206, 0, 0, 255}, 3);
   EXPECT_TRUE(finished->replayItem->isVisible());
   EXPECT_TRUE(finished->shareItem->isVisible());
+}
+
+// Next saves the painted picture, never a panel over it: open, or still sliding in.
+TEST_F(PortraitPixelsTest, NextLeavesAnOpenOrSlidingPanelOutOfThePicture) {
+  struct PanelCase {
+    const char* what;
+    bool sticker;
+    int frames;
+  };
+  const PanelCase cases[] = {{"paint panel open", false, 70},
+                             {"sticker panel open", true, 70},
+                             {"sticker panel sliding in", true, 20}};
+  for (const PanelCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBlueCapture();
+    openPortrait();
+    frames(130);
+    portrait_->ParentViewMenu_Method(c.sticker ? portrait_->stickerItem : portrait_->paintItem);
+    frames(c.frames);
+    ASSERT_TRUE((c.sticker ? portrait_->stickerPanel : portrait_->paintPanel)->isVisible());
+    portrait_->frame.Next();
+    std::string error;
+    RefPtr<Image> saved(Image::createFromFile(ScreenCapture::filePath(), &error));
+    ASSERT_NE(saved, nullptr) << error;
+    for (Vec2 p : {Vec2{375, 840}, Vec2{600, 600}, Vec2{381, 199}, Vec2{366, 207}}) {
+      expectNear(at(*saved, p), {0, 0, 255, 255}, 0);
+    }
+  }
 }
 
 }  // namespace
