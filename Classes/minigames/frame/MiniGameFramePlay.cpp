@@ -75,10 +75,14 @@ void MiniGameFrame::pauseAll() {
 
 void MiniGameFrame::holdForPause(bool hold) {
   if (row_.pauseHold == PauseHold::Nothing) return;
+  // A game held under the menu holds its loops too (the pig's slide sound with its slide).
+  AudioEngine* audio = AudioEngine::getInstance();
   if (hold) {
     owner_->pause();
+    for (unsigned id : loops_) audio->pauseEffect(id);
   } else {
     owner_->resume();
+    for (unsigned id : loops_) audio->resumeEffect(id);
   }
   if (row_.pauseHold != PauseHold::GameLayerAndChildren) return;
   for (Node* child : owner_->getChildren()) {

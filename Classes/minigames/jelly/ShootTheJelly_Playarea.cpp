@@ -220,7 +220,9 @@ void ShootTheJelly_Playarea::Shoot(float) {
   bullet->setScale(SX, SY);
   bullet->setPosition(start);
   addChild(bullet, 0, bulletTag);
-  if (ParticleSystem* burst = ParticleSystem::create(L::kMuzzleParticles)) {
+  // Each burst goes once its particles are gone (one that could not be read would never go).
+  if (ParticleSystem* burst = ParticleSystem::create(L::kMuzzleParticles); burst->isValid()) {
+    burst->setAutoRemoveOnFinish(true);
     burst->setPosition(start);
     burst->setScale(SX, SY);
     addChild(burst);
@@ -277,7 +279,8 @@ void ShootTheJelly_Playarea::update(float) {
 void ShootTheJelly_Playarea::hit(Node* jelly, Node* bullet) {
   AudioEngine::getInstance()->playEffect(random32() % 2 == 0 ? L::kKillSoundEven
                                                              : L::kKillSoundOdd);
-  if (ParticleSystem* burst = ParticleSystem::create(L::kBurstParticles)) {
+  if (ParticleSystem* burst = ParticleSystem::create(L::kBurstParticles); burst->isValid()) {
+    burst->setAutoRemoveOnFinish(true);
     burst->setPosition(jelly->getPosition());
     burst->setScale(SX, SY);
     addChild(burst, L::kBurstZ);

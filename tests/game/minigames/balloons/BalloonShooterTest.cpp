@@ -6,6 +6,7 @@
 #include "core/PersistentKeys.h"
 #include "minigames/balloons/BalloonShooterLayout.h"
 #include "minigames/balloons/Bubblel_Shooter.h"
+#include "stagekit/ParticleSystem.h"
 #include "stagekit/Label.h"
 #include "stagekit/Sprite.h"
 
@@ -98,6 +99,25 @@ TEST_F(BalloonShooterTest, AShotOnAHitBoxPopsItsBalloonForAPoint) {
   EXPECT_TRUE(parked(shot));
   EXPECT_TRUE(parked(game->getChildByTag(L::kFirstBalloonTag)));
   EXPECT_TRUE(parked(game->getChildByTag(L::kFirstFlyingArrowTag)));
+}
+
+// A pop's burst goes once its particles are gone, so a long run does not gather one dead
+// particle system a balloon.
+TEST_F(BalloonShooterTest, APopsBurstGoesOnceDone) {
+  Bubblel_Shooter* game = running();
+  auto bursts = [game] {
+    int n = 0;
+    for (Node* child : game->getChildren()) n += dynamic_cast<ParticleSystem*>(child) != nullptr;
+    return n;
+  };
+  tap(600, 400);
+  frames(10);
+  game->getChildByTag(kFirstHitBox)->setPosition(game->getChildByTag(kFirstShot)->getPosition());
+  frames(1);
+  ASSERT_EQ(game->frame.gameScore, 1) << "the balloon popped";
+  EXPECT_EQ(bursts(), 1);
+  frames(60);
+  EXPECT_EQ(bursts(), 0);
 }
 
 TEST_F(BalloonShooterTest, OfTwoShotsOnOneHitBoxTheEarlierPops) {

@@ -371,6 +371,39 @@ TEST_F(FrameRunTest, EveryWayOutStopsTheGamesLoopsAndTellsTheGame) {
   }
 }
 
+// The pause menu holds the game's loops with the game: a game held under the menu is silent
+// there and sounds again when the menu closes; a game that runs on under it keeps its sound.
+TEST_F(FrameRunTest, ThePauseMenuHoldsTheLoopsOfAHeldGame) {
+  struct Case {
+    const char* name;
+    PauseHold hold;
+    bool loopsHeld;
+  };
+  const Case cases[] = {{"nothing held", PauseHold::Nothing, false},
+                        {"the game layer held", PauseHold::GameLayer, true},
+                        {"the layer and its children held", PauseHold::GameLayerAndChildren, true}};
+  auto count = [this](AudioCall::Kind kind, unsigned id) {
+    int n = 0;
+    for (const AudioCall& call : services.audio().calls()) n += call.kind == kind && call.id == id;
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newCase();
+    row.pauseHold = c.hold;
+    start();
+    after(2.1f);
+    const unsigned loop = game->frame.playLoop("engine.mp3");
+    const unsigned others = services.audio().playEffect("birds.mp3", true);
+    tapPause();
+    EXPECT_EQ(count(AudioCall::Kind::PAUSE, loop), c.loopsHeld ? 1 : 0);
+    EXPECT_EQ(count(AudioCall::Kind::PAUSE, others), 0) << "not a loop of the game";
+    tap(625, 800);  // the menu's close button
+    EXPECT_EQ(count(AudioCall::Kind::RESUME, loop), c.loopsHeld ? 1 : 0);
+    EXPECT_TRUE(services.audio().isEffectPlaying(loop));
+  }
+}
+
 TEST_F(FrameRunTest, KeysOtherThanBackDoNothing) {
   start();
   after(2.1f);

@@ -6,6 +6,7 @@
 #include "core/PersistentKeys.h"
 #include "minigames/jelly/JellyShooterLayout.h"
 #include "minigames/jelly/ShootTheJelly_Playarea.h"
+#include "stagekit/ParticleSystem.h"
 #include "stagekit/Label.h"
 #include "stagekit/Sprite.h"
 
@@ -148,6 +149,27 @@ TEST_F(JellyShooterTest, ABulletDestroysTheLowestTaggedJellyItMeetsForTwoPoints)
   EXPECT_TRUE(parked(first));
   EXPECT_TRUE(parked(bullet));
   EXPECT_FALSE(parked(second));
+}
+
+// The muzzle's burst and the hit's burst each go once their particles are gone, so a long run
+// does not gather one dead particle system a shot.
+TEST_F(JellyShooterTest, TheShotAndHitBurstsGoOnceDone) {
+  ShootTheJelly_Playarea* game = running();
+  auto bursts = [game] {
+    int n = 0;
+    for (Node* child : game->getChildren()) n += dynamic_cast<ParticleSystem*>(child) != nullptr;
+    return n;
+  };
+  tap(384, 600);
+  frames(20);
+  Node* bullet = game->getChildByTag(1);
+  bullet->stopAllActions();
+  jellyAt(game, L::kFirstJellyTag, bullet->getPosition());
+  frames(1);
+  ASSERT_EQ(game->frame.gameScore, 2) << "the bullet hit";
+  EXPECT_EQ(bursts(), 2) << "the muzzle's and the hit's";
+  frames(60);
+  EXPECT_EQ(bursts(), 0);
 }
 
 TEST_F(JellyShooterTest, AJellyAboveTheHitLineCannotBeHit) {
