@@ -6,6 +6,7 @@
 #include "stagekit/Log.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Transition.h"
+#include "stagekit/UserDefault.h"
 
 namespace BannerRoomScale {
 
@@ -16,7 +17,7 @@ constexpr float kMaxRatio = 2.0f;
 float storedRatio(const FloatKey& key) {
   const float stored = key.read();
   const float ratio = usableRatio(stored);
-  if (ratio != stored) {
+  if (ratio != stored && stagekit::UserDefault::getInstance()->firstReport(key.name())) {
     SK_LOGW(kTag, "stored \"%s\" %f is not a usable ratio; 1.0 is used", key.name().c_str(),
             static_cast<double>(stored));
   }

@@ -11,8 +11,9 @@ namespace {
 using PersistentKeys::kMiniGameCount;
 using PersistentKeys::kToolCount;
 
+using PersistentKeys::kLastDayOfMonth;
+
 constexpr const char* kTag = "PersistentKeys";
-constexpr int kLastDayOfMonth = 31;
 
 stagekit::UserDefault& store() {
   return *stagekit::UserDefault::getInstance();
@@ -41,7 +42,16 @@ T PersistentKey<T>::read() const {
   if constexpr (std::is_same_v<T, bool>) {
     return store().getBoolForKey(name_, false);
   } else if constexpr (std::is_same_v<T, int>) {
-    return store().getIntegerForKey(name_, 0);
+    const int stored = store().getIntegerForKey(name_, 0);
+    if (stored >= range_.least && stored <= range_.most) return stored;
+    const int used = range_.outside == ValueRange::Outside::Absent ? 0
+                     : stored < range_.least                       ? range_.least
+                                                                   : range_.most;
+    if (store().firstReport(name_)) {
+      SK_LOGE(kTag, "stored \"%s\" is %d, outside %d to %d: %d is used", name_.c_str(), stored,
+              range_.least, range_.most, used);
+    }
+    return used;
   } else {
     return store().getFloatForKey(name_, 0.0f);
   }
@@ -99,8 +109,9 @@ const Key& byMiniGameId(const std::array<Entry, N>& keys, int miniGameId, const 
 // The counters of MiniGameId 1 to N, named once.
 template <size_t... Index>
 std::array<IntKey, sizeof...(Index)> miniGameCounters(std::index_sequence<Index...>) {
-  return {IntKey(
-      formatted("RemainingMiniGameToPlay_", static_cast<int>(Index) + 1, 1, kMiniGameCount))...};
+  return {
+      IntKey(formatted("RemainingMiniGameToPlay_", static_cast<int>(Index) + 1, 1, kMiniGameCount),
+             {0, 2})...};
 }
 }  // namespace
 

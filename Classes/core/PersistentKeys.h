@@ -4,17 +4,30 @@
 // as a rule; writeWithoutFlush() is for the few writes that share a later flush.
 #pragma once
 
+#include <climits>
 #include <string>
+
+// The values an integer key may hold. A stored value outside (a damaged or edited store) is
+// named once in a log line with what is read instead: the nearest value inside, or the absent
+// value 0 when a value out of range means nothing (a best score no run could make).
+struct ValueRange {
+  enum class Outside { Nearest, Absent };
+  int least = INT_MIN;
+  int most = INT_MAX;
+  Outside outside = Outside::Nearest;
+};
 
 // A key holding one type of value. A key with an empty name (a numbered key asked for with a
 // number outside its range) reads the default and drops writes, with a log line.
 template <class T>
 class PersistentKey {
  public:
-  explicit PersistentKey(std::string name) : name_(std::move(name)) {}
+  explicit PersistentKey(std::string name, ValueRange range = {})
+      : name_(std::move(name)), range_(range) {}
 
   const std::string& name() const { return name_; }
-  // The stored value, or the type's default when absent.
+  const ValueRange& range() const { return range_; }
+  // The stored value, or the type's default when absent; for an int, within its range.
   T read() const;
   // Writes the value, then flushes the store.
   void write(T value) const;
@@ -23,6 +36,7 @@ class PersistentKey {
 
  private:
   std::string name_;
+  ValueRange range_;
 };
 
 using BoolKey = PersistentKey<bool>;
@@ -49,22 +63,30 @@ class WriteTogether {
 // (ShopToolNumber); the numbered keys follow them.
 inline constexpr int kMiniGameCount = 6;
 inline constexpr int kToolCount = 12;
+// The most coins and the best score the game keeps: the largest numbers their labels show
+// inside their boxes (six digits on the tool shop's coin board, the tightest; five on the
+// game-over panel's high-score box).
+inline constexpr int kMostCoins = 999999;
+inline constexpr int kMostHighScore = 99999;
+// The last day of a month, the largest day number a key holds.
+inline constexpr int kLastDayOfMonth = 31;
 
 // bool: the first-launch values have been written (true means the first launch is over).
 inline const BoolKey isGameLaunchFirstTime{"isGameLaunchFirstTime"};
 // int: the coin balance, mirrored by `totalGameCoin`; written after every change.
-inline const IntKey TotalCoinsInGame{"TotalCoinsInGame"};
-// int "RemainingMiniGameToPlay_%d", N = MiniGameId 1 to 6: 0 never opened, 1 opened, 2 counted.
+inline const IntKey TotalCoinsInGame{"TotalCoinsInGame", {0, kMostCoins}};
+// int "RemainingMiniGameToPlay_%d", N = MiniGameId 1 to 6: 0 never opened, 1 opened, 2 counted
+// (a stored value outside reads as the nearest of them).
 // The number is written bare (no sign, no leading zero); outside 1 to 6 there is no key. The
 // six keys are made once and live for the run.
 const IntKey& RemainingMiniGameToPlay(int miniGameId);
 // int: mini-games not yet counted on the badge (6 at the first launch, only falls).
-inline const IntKey RemainingMinigameToPlay{"RemainingMinigameToPlay"};
+inline const IntKey RemainingMinigameToPlay{"RemainingMinigameToPlay", {0, kMiniGameCount}};
 // bool "isRewardsOpenToday%d", day of the month 1 to 31: the visit of that day was counted.
 // Outside 1 to 31 there is no key.
 BoolKey isRewardsOpenToday(int day);
 // int: the last day number of the first launch's five-day window.
-inline const IntKey LastDate{"LastDate"};
+inline const IntKey LastDate{"LastDate", {0, kLastDayOfMonth, ValueRange::Outside::Absent}};
 // bool: a language chosen in the game overrides the device language.
 inline const BoolKey IsLocalAppLanguage{"IsLocalAppLanguage"};
 // int: the language id chosen in the game.
@@ -85,12 +107,14 @@ const BoolKey& MiniGameHelp(int miniGameId);
 
 // int: best score of a mini-game, in MiniGameId order 1 to 6 ("PlayareaHighScore" is the
 // bicycle race's).
-inline const IntKey FallDownHighScore{"FallDownHighScore"};
-inline const IntKey JumpingPig_PlayareaHighScore{"JumpingPig_PlayareaHighScore"};
-inline const IntKey PlayareaHighScore{"PlayareaHighScore"};
-inline const IntKey BubbleShooterHighScore{"BubbleShooterHighScore"};
-inline const IntKey SumOn_PlayareaHighScore{"SumOn_PlayareaHighScore"};
-inline const IntKey ShootTheJellyHighScore{"ShootTheJellyHighScore"};
+// A stored best beyond kMostHighScore reads as 0 (none), so the next run's score replaces it.
+inline constexpr ValueRange kHighScoreRange{0, kMostHighScore, ValueRange::Outside::Absent};
+inline const IntKey FallDownHighScore{"FallDownHighScore", kHighScoreRange};
+inline const IntKey JumpingPig_PlayareaHighScore{"JumpingPig_PlayareaHighScore", kHighScoreRange};
+inline const IntKey PlayareaHighScore{"PlayareaHighScore", kHighScoreRange};
+inline const IntKey BubbleShooterHighScore{"BubbleShooterHighScore", kHighScoreRange};
+inline const IntKey SumOn_PlayareaHighScore{"SumOn_PlayareaHighScore", kHighScoreRange};
+inline const IntKey ShootTheJellyHighScore{"ShootTheJellyHighScore", kHighScoreRange};
 // The high-score key of MiniGameId 1 to 6.
 const IntKey& MiniGameHighScore(int miniGameId);
 

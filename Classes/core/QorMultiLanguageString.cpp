@@ -7,6 +7,7 @@
 #include "stagekit/Device.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/Log.h"
+#include "stagekit/UserDefault.h"
 
 namespace {
 constexpr const char* kTag = "MultiLanguage";
@@ -31,7 +32,12 @@ int chosenLanguageID() {
   if (PersistentKeys::IsLocalAppLanguage.read()) {
     const int stored = PersistentKeys::MyMultiLanguageID.read();
     if (isLanguageId(stored)) return stored;
-    SK_LOGW(kTag, "stored language id %d is not a language; the device language is used", stored);
+    // Every text asks: said once.
+    if (stagekit::UserDefault::getInstance()->firstReport(
+            PersistentKeys::MyMultiLanguageID.name())) {
+      SK_LOGW(kTag, "stored \"%s\" %d is not a language; the device language is used",
+              PersistentKeys::MyMultiLanguageID.name().c_str(), stored);
+    }
   }
   return currentDeviceLanguageID();
 }

@@ -1,7 +1,6 @@
 #include "menus/shared/CoinWallet.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
@@ -31,14 +30,15 @@ std::string CoinWallet::priceBadgeOf(int shopToolNumber) {
 }
 
 void CoinWallet::loadBalance() {
-  totalGameCoin = std::max(PersistentKeys::TotalCoinsInGame.read(), 0);
+  totalGameCoin = PersistentKeys::TotalCoinsInGame.read();  // within 0..kMostCoins
 }
 
 void CoinWallet::earn(int coins) {
   if (coins <= 0) return;
-  // A balance already below 0 (a damaged store) is lifted to 0 first.
-  if (totalGameCoin < 0) totalGameCoin = 0;
-  totalGameCoin = totalGameCoin > INT_MAX - coins ? INT_MAX : totalGameCoin + coins;
+  // A balance outside what the boards show (set from outside the wallet) is brought in first.
+  constexpr int kMost = PersistentKeys::kMostCoins;
+  totalGameCoin = std::clamp(totalGameCoin, 0, kMost);
+  totalGameCoin = coins > kMost - totalGameCoin ? kMost : totalGameCoin + coins;
   storeBalance();
 }
 

@@ -20,10 +20,11 @@ class CoinWallet {
   // empty outside 1..12.
   static std::string priceBadgeOf(int shopToolNumber);
 
-  // Reads the stored balance into `totalGameCoin`, clamped to 0..the largest int as every
-  // change is (a damaged or edited store may hold anything). Writes nothing.
+  // Reads the stored balance into `totalGameCoin`, within 0..PersistentKeys::kMostCoins (the
+  // most a coin board shows) as every change is; a damaged or edited store's value outside is
+  // named once in a log line and read as the nearest inside. Writes nothing.
   static void loadBalance();
-  // Adds coins (a negative amount adds nothing); saturates at the largest int. Stores, flushes.
+  // Adds coins (a negative amount adds nothing); saturates at kMostCoins. Stores, flushes.
   static void earn(int coins);
   // Takes `price` coins when the balance holds at least that much: stores, flushes and returns
   // true. Otherwise (or for a negative price) changes nothing and returns false.

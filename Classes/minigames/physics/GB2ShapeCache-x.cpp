@@ -52,6 +52,7 @@ const BodyDef* GB2ShapeCache::findBody(const std::string& name) const {
 }
 
 bool GB2ShapeCache::addShapesWithFile(const std::string& path) {
+  missingReported_.clear();  // a name still missing after this load is named again, once
   stagekit::FileUtils* files = stagekit::FileUtils::getInstance();
   const std::string full = files->fullPathForFilename(path);
   if (full.empty()) {
@@ -245,7 +246,11 @@ bool GB2ShapeCache::addFixturesToBody(b2Body* body, const std::string& name) con
   }
   const BodyDef* def = findBody(name);
   if (!def) {
-    SK_LOGE(kTag, "no shape named %s was loaded", name.c_str());
+    // A game asks for its shapes on every body it makes: the first ask says so.
+    if (missingReported_.insert(name).second) {
+      SK_LOGE(kTag, "no shape named %s was loaded: bodies of that name get no fixtures",
+              name.c_str());
+    }
     return false;
   }
   if (body->GetWorld()->IsLocked()) {

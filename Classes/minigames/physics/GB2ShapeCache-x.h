@@ -71,8 +71,9 @@ class GB2ShapeCache {
   bool addShapesWithDictionary(const stagekit::ValueMap& root);
 
   // Creates on `body` one fixture from each of the named body's records, in order. False,
-  // with a log line and nothing created, for a null body, a name never loaded or a world in
-  // the middle of its step.
+  // with a log line and nothing created, for a null body, a name never loaded (named once
+  // until a file is loaded again, however many bodies ask) or a world in the middle of its
+  // step.
   bool addFixturesToBody(b2Body* body, const std::string& name) const;
 
   // The record of a loaded body, or null.
@@ -92,6 +93,9 @@ class GB2ShapeCache {
                    std::unique_ptr<FixtureDef>*& tail);
   // The lasting copy of an id's text, for fixture user data.
   const char* keepIdText(const std::string& text);
+
+  // Names asked for and not loaded, already named in the log.
+  mutable std::set<std::string> missingReported_;
 
   // Texts of every fixture id read, alive as long as the loader, since fixtures made from a
   // replaced record still point at them.

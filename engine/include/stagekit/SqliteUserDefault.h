@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "stagekit/UserDefault.h"
 
@@ -20,6 +21,13 @@ namespace stagekit {
 //
 // Reads never touch the file: the whole store is loaded into a cache when opened and every
 // write goes through it, so per-frame reads cost a hash lookup.
+//
+// Values of the wrong kind (the file may have been written by something else): a row whose
+// value is not a number, or of a type this store does not know, is named in one log line when
+// the file is opened and reads as absent. A value read as another type than the one stored is
+// read as the nearest value of the type asked for (a nonzero number is true, true is 1, a real
+// rounds to the nearest int), named once in a log line; an integer beyond an int reads as the
+// nearest int (the game's own ranges say what it makes of that).
 //
 // Only a file proven bad (not a database, damaged pages, a foreign schema, or it or a companion
 // larger than its limit: SQLite would read it all before the first frame) is set aside,
@@ -92,7 +100,11 @@ class SqliteUserDefault : public UserDefault {
   bool persist(const std::string& key, const Entry& entry);
   // Writes every entry not yet on disk in one transaction; all of them or none.
   void persistPending();
-  const Entry* find(const std::string& key, Type type) const;
+  // The entry of a key (null when absent).
+  const Entry* find(const std::string& key) const;
+  // Names, once per key, a value read as another type than the one stored and what it reads as.
+  void reportKind(const std::string& key, const Entry& entry, Type asked,
+                  const std::string& readAs);
 
   std::string filePath_;
   std::string setAsidePath_;
@@ -100,6 +112,7 @@ class SqliteUserDefault : public UserDefault {
   sqlite3_stmt* upsert_ = nullptr;
   std::unordered_map<std::string, Entry> cache_;
   int groupDepth_ = 0;
+  std::unordered_set<std::string> kindReported_;  // keys already named by reportKind
   bool writeFailing_ = false;  // the failure is logged once, until a write succeeds again
 };
 

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 namespace stagekit {
 
 // Keys are compared whole and case-sensitive. Each key holds one value of one type; a read
-// asking for another type than the one stored, like a read of an absent key, gives the
-// caller's default. A write replaces the value and its type.
+// asking for another type than the one stored gives the caller's default, like a read of an
+// absent key, except in a store whose file something else may have written (SqliteUserDefault
+// reads it as the nearest value of the type asked for, and says so once). A write replaces the
+// value and its type.
 class UserDefault {
  public:
   virtual ~UserDefault() = default;
@@ -47,11 +50,19 @@ class UserDefault {
   virtual void beginWriteGroup() {}
   virtual void endWriteGroup() {}
 
+  // True the first time it is asked about a key of this store, false after: whoever finds a
+  // stored value wrong names it in one log line however often it is read (the shop reads its
+  // flags every frame).
+  bool firstReport(const std::string& key) { return reported_.insert(key).second; }
+
   // The installed store; an in-memory one (with one logged error at its first use) when the
   // host has installed none, so game code never meets a null pointer.
   static UserDefault* getInstance();
   // Installs the store game code reaches (not owned; null restores the in-memory one).
   static void setInstance(UserDefault* store);
+
+ private:
+  std::unordered_set<std::string> reported_;
 };
 
 }  // namespace stagekit

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -176,8 +177,18 @@ bool SqliteUserDefault::load(std::string& error, bool& damaged) {
     try {
       while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
         const unsigned char* key = sqlite3_column_text(load, 0);
-        int type = sqlite3_column_int(load, 1);
-        if (!key || type < 0 || type > static_cast<int>(Type::FLOAT)) continue;
+        if (!key) continue;
+        const int type = sqlite3_column_int(load, 1);
+        const int held = sqlite3_column_type(load, 2);
+        const bool known = sqlite3_column_type(load, 1) == SQLITE_INTEGER && type >= 0 &&
+                           type <= static_cast<int>(Type::FLOAT);
+        const bool number = held == SQLITE_INTEGER || (held == SQLITE_FLOAT && known &&
+                                                       type == static_cast<int>(Type::FLOAT));
+        if (!known || !number) {
+          SK_LOGE(kTag, "\"%s\" in %s holds %s: read as absent", key, filePath_.c_str(),
+                  !known ? "a value of no type this store knows" : "no number of its type");
+          continue;
+        }
         Entry entry;
         entry.type = static_cast<Type>(type);
         entry.integer = sqlite3_column_int64(load, 2);
@@ -264,27 +275,71 @@ bool SqliteUserDefault::setAside() {
   return true;
 }
 
-const SqliteUserDefault::Entry* SqliteUserDefault::find(const std::string& key, Type type) const {
+const SqliteUserDefault::Entry* SqliteUserDefault::find(const std::string& key) const {
   auto it = cache_.find(key);
-  if (it == cache_.end() || it->second.type != type) return nullptr;
+  if (it == cache_.end()) return nullptr;
   return &it->second;
 }
 
+namespace {
+const char* typeName(int type) {
+  switch (type) {
+    case 0:
+      return "a bool";
+    case 1:
+      return "an integer";
+    default:
+      return "a real";
+  }
+}
+}  // namespace
+
 bool SqliteUserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
-  const Entry* entry = find(key, Type::BOOL);
-  return entry ? entry->integer != 0 : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (entry->type == Type::BOOL) return entry->integer != 0;
+  const bool value = entry->type == Type::INTEGER ? entry->integer != 0
+                                                  : std::isfinite(entry->real) && entry->real != 0;
+  reportKind(key, *entry, Type::BOOL, value ? "true" : "false");
+  return value;
 }
 
 int SqliteUserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
-  const Entry* entry = find(key, Type::INTEGER);
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
   // A value beyond an int (written by something else) reads as the nearest int.
-  return entry ? static_cast<int>(std::clamp<int64_t>(entry->integer, INT_MIN, INT_MAX))
-               : defaultValue;
+  auto nearest = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+  };
+  if (entry->type == Type::INTEGER) return nearest(entry->integer);
+  int value = defaultValue;
+  if (entry->type == Type::BOOL) {
+    value = entry->integer != 0 ? 1 : 0;
+  } else if (std::isfinite(entry->real)) {
+    value = static_cast<int>(std::clamp(std::round(entry->real), double{INT_MIN}, double{INT_MAX}));
+  }
+  reportKind(key, *entry, Type::INTEGER, std::to_string(value));
+  return value;
 }
 
 float SqliteUserDefault::getFloatForKey(const std::string& key, float defaultValue) {
-  const Entry* entry = find(key, Type::FLOAT);
-  return entry ? static_cast<float>(entry->real) : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (entry->type == Type::FLOAT) return static_cast<float>(entry->real);
+  const auto value = static_cast<float>(entry->type == Type::BOOL ? (entry->integer != 0 ? 1 : 0)
+                                                                  : entry->integer);
+  reportKind(key, *entry, Type::FLOAT, std::to_string(value));
+  return value;
+}
+
+void SqliteUserDefault::reportKind(const std::string& key, const Entry& entry, Type asked,
+                                   const std::string& readAs) {
+  if (!kindReported_.insert(key).second) return;
+  const std::string held =
+      entry.type == Type::FLOAT ? std::to_string(entry.real) : std::to_string(entry.integer);
+  SK_LOGE(kTag, "\"%s\" holds %s (%s) where %s is read: read as %s", key.c_str(),
+          typeName(static_cast<int>(entry.type)), held.c_str(), typeName(static_cast<int>(asked)),
+          readAs.c_str());
 }
 
 void SqliteUserDefault::setBoolForKey(const std::string& key, bool value) {

@@ -90,28 +90,92 @@ TEST_F(UserDefaultTest, KeysAreWholeAndCaseSensitive) {
   }
 }
 
-TEST_F(UserDefaultTest, ReadingAnotherTypeGivesTheDefault) {
-  services.store().setIntegerForKey("RemainingMinigameToPlay", 6);
-  services.store().setBoolForKey("AdView", true);
-  services.store().setFloatForKey("Scale_Ratio", 1.0f);
-  for (bool reopen : {false, true}) {
-    UserDefault& store = reopen ? services.reopenStore() : services.store();
-    EXPECT_FALSE(store.getBoolForKey("RemainingMinigameToPlay", false));
-    EXPECT_EQ(store.getFloatForKey("RemainingMinigameToPlay", 2.5f), 2.5f);
-    EXPECT_EQ(store.getIntegerForKey("AdView", 9), 9);
-    EXPECT_EQ(store.getIntegerForKey("Scale_Ratio", 9), 9);
-    EXPECT_FALSE(store.getBoolForKey("Scale_Ratio"));
+// A value read as another type than the one stored (a file written by something else) reads
+// as the nearest value of the type asked for, named once however often it is read.
+TEST_F(UserDefaultTest, ReadingAnotherTypeGivesTheNearestValueOfThatTypeNamedOnce) {
+  struct Case {
+    const char* key;
+    const char* stored;  // SQL: type and value
+    bool asBool;
+    int asInt;
+    float asFloat;
+  };
+  const Case cases[] = {
+      {"Tool3", "1, 1", true, 1, 1.0f},  // an integer flag: owned
+      {"Tool4", "1, 0", false, 0, 0.0f},
+      {"Tool5", "1, -7", true, -7, -7.0f},
+      {"RemainingMinigameToPlay", "0, 1", true, 1, 1.0f},  // a bool where an int is kept
+      {"AdView", "0, 0", false, 0, 0.0f},
+      {"Scale_Ratio", "2, 2.6", true, 3, 2.6f},  // a real: rounds to the nearest int
+      {"AdScaleRatio", "2, -0.4", true, 0, -0.4f},
+      {"LastDate", "2, 1e30", true, INT_MAX, 1e30f},
+  };
+  const std::string path = services.storePath();
+  services.store().setIntegerForKey("seed", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  for (const Case& c : cases) {
+    const std::string sql =
+        std::string("INSERT OR REPLACE INTO kv VALUES ('") + c.key + "', " + c.stored + ")";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
   }
+  sqlite3_close(db);
+  SqliteUserDefault& store = services.reopenStore();
+  LogRecorder log;
+  for (int pass = 0; pass < 3; ++pass) {  // read again and again: named once
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      EXPECT_EQ(store.getBoolForKey(c.key, !c.asBool), c.asBool);
+      EXPECT_EQ(store.getIntegerForKey(c.key, -99), c.asInt);
+      EXPECT_FLOAT_EQ(store.getFloatForKey(c.key, -99.0f), c.asFloat);
+    }
+  }
+  for (const Case& c : cases) {
+    int naming = 0;
+    for (const std::string& line : log.errors()) {
+      if (line.find(std::string("\"") + c.key + "\" holds") != std::string::npos) ++naming;
+    }
+    EXPECT_EQ(naming, 1) << c.key;
+  }
+  EXPECT_TRUE(log.contains("\"Tool3\" holds an integer (1) where a bool is read: read as true"));
+
   // A write of another type replaces the value and its type.
-  services.store().setBoolForKey("RemainingMinigameToPlay", true);
-  EXPECT_EQ(services.reopenStore().getIntegerForKey("RemainingMinigameToPlay", -1), -1);
-  EXPECT_TRUE(services.store().getBoolForKey("RemainingMinigameToPlay"));
+  store.setBoolForKey("LastDate", true);
+  EXPECT_TRUE(services.reopenStore().getBoolForKey("LastDate"));
   // The same number under another type is a change too: true over the integer 1.
   services.store().setIntegerForKey("AdView", 1);
   services.store().setBoolForKey("AdView", true);
-  EXPECT_EQ(services.store().getIntegerForKey("AdView", -1), -1);
-  EXPECT_EQ(services.reopenStore().getIntegerForKey("AdView", -1), -1);
-  EXPECT_TRUE(services.store().getBoolForKey("AdView"));
+  LogRecorder quiet;
+  EXPECT_TRUE(services.reopenStore().getBoolForKey("AdView"));
+  EXPECT_TRUE(quiet.errors().empty());
+}
+
+// Rows that hold no number of their type, or a type no store writes, are named when the file
+// is opened and read as absent.
+TEST_F(UserDefaultTest, ARowOfTheWrongKindIsNamedAtOpeningAndReadsAsAbsent) {
+  const std::string path = services.storePath();
+  services.store().setIntegerForKey("TotalCoinsInGame", 40);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "INSERT OR REPLACE INTO kv VALUES ('Text', 1, 'many');"
+               "INSERT OR REPLACE INTO kv VALUES ('Blob', 0, x'01');"
+               "INSERT OR REPLACE INTO kv VALUES ('RealFlag', 0, 0.5);"
+               "INSERT OR REPLACE INTO kv VALUES ('Kind7', 7, 1);"
+               "INSERT OR REPLACE INTO kv VALUES ('KindText', 'bool', 1)",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  LogRecorder log;
+  SqliteUserDefault& store = services.reopenStore();
+  for (const char* key : {"Text", "Blob", "RealFlag", "Kind7", "KindText"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store.getIntegerForKey(key, -5), -5);
+    EXPECT_TRUE(store.getBoolForKey(key, true));
+    EXPECT_TRUE(log.contains(std::string("\"") + key + "\" in " + path + " holds"));
+  }
+  EXPECT_EQ(log.errors().size(), 5u);
+  EXPECT_EQ(store.getIntegerForKey("TotalCoinsInGame"), 40);
+  EXPECT_TRUE(store.isPersistent());
 }
 
 TEST_F(UserDefaultTest, AWriteSurvivesTheProcessBeingKilledRightAfterItReturns) {

@@ -101,8 +101,13 @@ TEST_F(LaunchTest, LaterLaunchesSkipTheBlockButRewriteTheSceneScaleKeys) {
 }
 
 TEST_F(LaunchTest, AStoredBalanceOutsideTheWalletsRangeIsClampedOnLoad) {
-  const std::pair<int, int> cases[] = {
-      {-500, 0}, {-1, 0}, {INT_MIN, 0}, {0, 0}, {INT_MAX, INT_MAX}};
+  const std::pair<int, int> cases[] = {{-500, 0},
+                                       {-1, 0},
+                                       {INT_MIN, 0},
+                                       {0, 0},
+                                       {PersistentKeys::kMostCoins, PersistentKeys::kMostCoins},
+                                       {PersistentKeys::kMostCoins + 1, PersistentKeys::kMostCoins},
+                                       {INT_MAX, PersistentKeys::kMostCoins}};
   for (const auto& [stored, loaded] : cases) {
     SCOPED_TRACE(stored);
     store.setBoolForKey("isGameLaunchFirstTime", true);

@@ -1,6 +1,7 @@
 // The tool shop and the not-enough-coins popup: buying, too poor, owned; what survives a store
 // reopen; touches that never reach the screen below; keys ignored; parking.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "game/menus/shared/MenuFixture.h"
 #include "core/Globals.h"
@@ -88,10 +89,14 @@ class CoinWalletStoreTest : public ::testing::Test {
 };
 
 TEST_F(CoinWalletStoreTest, BalanceNeverOverflowsNorGoesBelowZero) {
-  totalGameCoin = INT_MAX - 5;
+  // Saturates at the most a coin board shows.
+  totalGameCoin = PersistentKeys::kMostCoins - 5;
   CoinWallet::earn(10);
-  EXPECT_EQ(totalGameCoin, INT_MAX);
-  EXPECT_EQ(PersistentKeys::TotalCoinsInGame.read(), INT_MAX);
+  EXPECT_EQ(totalGameCoin, PersistentKeys::kMostCoins);
+  EXPECT_EQ(PersistentKeys::TotalCoinsInGame.read(), PersistentKeys::kMostCoins);
+  totalGameCoin = INT_MAX;  // set from outside the wallet
+  CoinWallet::earn(INT_MAX);
+  EXPECT_EQ(totalGameCoin, PersistentKeys::kMostCoins);
 
   totalGameCoin = 90;
   EXPECT_FALSE(CoinWallet::spend(100));
@@ -171,6 +176,24 @@ TEST_F(ShopScreenTest, BuyTooPoorAndOwned) {
       }
     }
   }
+}
+
+// A tool whose flag another writer kept as an integer is owned: the shop does not sell it again.
+TEST_F(ShopScreenTest, AToolFlaggedByAnIntegerIsOwnedAndNotSoldAgain) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(services.storePath().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO kv VALUES ('Tool3', 1, 1)", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  services.reopenStore();
+  restartDirector();
+  totalGameCoin = 1000;
+  PersistentKeys::TotalCoinsInGame.write(1000);
+  openShop();
+  tap(toolAt(3));
+  EXPECT_EQ(totalGameCoin, 1000);
+  EXPECT_EQ(services.reopenStore().getIntegerForKey("TotalCoinsInGame"), 1000);
 }
 
 // A kill at any moment leaves the tool unpaid and not owned, or paid and owned.

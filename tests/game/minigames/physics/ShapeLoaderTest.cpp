@@ -320,6 +320,28 @@ class ShapeFileTest : public stagekit::test::ServicesTest {
   GB2ShapeCache cache;
 };
 
+// A game makes a body of the missing name for every ledge: named once, not once a ledge.
+TEST_F(ShapeFileTest, AMissingBodyIsNamedOnceUntilTheFileIsLoadedAgain) {
+  auto namingNowhere = [&] {
+    int lines = 0;
+    for (const std::string& line : log.errors()) lines += line.find("Nowhere") != std::string::npos;
+    return lines;
+  };
+  const std::string path = services.tempDir() + "absent.plist";
+  cache.addShapesWithFile(path);
+  for (int ledge = 0; ledge < 18; ++ledge) {
+    Made made;
+    make(made, cache, "Nowhere");
+    EXPECT_TRUE(made.fixtures.empty());
+  }
+  EXPECT_EQ(namingNowhere(), 1);
+  cache.addShapesWithFile(path);  // the next run loads the file again
+  Made made;
+  make(made, cache, "Nowhere");
+  make(made, cache, "Nowhere");
+  EXPECT_EQ(namingNowhere(), 2);
+}
+
 TEST_F(ShapeFileTest, UnreadableEmptyAndBrokenFilesAddNothing) {
   struct Case {
     const char* what;
