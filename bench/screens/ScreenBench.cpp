@@ -1,7 +1,9 @@
 // The frame cost of every screen in a typical busy state, on the off-screen GL renderer: each
 // screen is reached by playing its tour script up to a screenshot, then frames are measured
-// (update and draw, GL work finished): wall time, main-thread CPU time, draw calls, quads and
-// heap allocations per frame. A second run of each screen measures the update and scene walk
+// (update and draw, GL work finished): wall time, main-thread CPU time, draw calls, quads, heap
+// allocations per frame and screens' worth of fill (the area of the quads rasterised over the
+// window's; `fill_whole` is the next frame's with the renderer's fill cuts off, `fill` the
+// frame's after it with them on). A second run of each screen measures the update and scene walk
 // alone (the null renderer).
 //   SDL_VIDEODRIVER=offscreen build/release/bench/bench_screens
 //   build/release/bench/bench_screens --dump-quads DIR   (also one frame of each measured
@@ -113,6 +115,13 @@ void frameCost(benchmark::State& state, const bench::ScreenRow& row, ScreenWalks
   }
   state.counters["draw_calls"] = static_cast<double>(game->renderer().getDrawCalls());
   state.counters["quads"] = static_cast<double>(game->renderer().getQuadCount());
+  // Screens' worth of fill: the next frame filled whole, then the one after with the cuts.
+  game->renderer().setFillCutsEnabled(false);
+  game->frame();
+  state.counters["fill_whole"] = game->renderer().getFill();
+  game->renderer().setFillCutsEnabled(true);
+  game->frame();
+  state.counters["fill"] = game->renderer().getFill();
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   if (walks.dumping()) walks.dumpOneFrame(*game, row);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "stagekit/Image.h"
 #include "stagekit/Ref.h"
 #include "stagekit/Renderer.h"
 #include "stagekit/TextureAtlas.h"
@@ -12,6 +13,9 @@
 namespace stagekit {
 
 class GLTexture;
+namespace detail {
+struct Box;
+}
 
 class GLRenderer : public Renderer {
  public:
@@ -34,14 +38,18 @@ class GLRenderer : public Renderer {
   void endFrame() override;
   std::size_t getDrawCalls() const override { return lastDrawCalls_; }
   std::size_t getQuadCount() const override { return lastQuads_; }
+  double getFill() const override { return lastFill_; }
 
   // Redirects drawing into a framebuffer of width x height pixels under the design projection
   // (one design point per pixel); what was queued for the former target is drawn first.
   void pushTarget(uint32_t framebuffer, int width, int height);
-  // Draws what is queued and returns to the former target.
-  void popTarget();
+  // Draws what is queued and returns to the former target. Returns the pixels of the target the
+  // quads drawn into it covered since it was pushed or last cleared (empty when none).
+  PixelRect popTarget();
   // Clears the current target (flushes first); the colour mask applies.
   void clearTarget(Color4F color);
+  // True when draws and clears write every colour channel (the colour mask is all on).
+  bool writesAllChannels() const { return allChannels_; }
   // Reads the current target's pixels, top row first, RGBA premultiplied (flushes first).
   std::vector<uint8_t> readPixels(int x, int y, int width, int height);
 
@@ -49,6 +57,12 @@ class GLRenderer : public Renderer {
   // call (on by default). Off, every picture binds a texture of its own: the same pixels, more
   // draw calls; for comparisons. Applies to pictures first drawn after the change.
   void setAtlasEnabled(bool enabled) { atlasEnabled_ = enabled; }
+
+  // Fills no pixel that nobody sees (on by default): a quad of a picture is cut to where the
+  // picture shows anything (found when it is decoded), and a quad under an opaque upright quad
+  // drawn later onto the same target is not drawn. Off, every quad is filled whole: the same
+  // pixels, more fill; for comparisons.
+  void setFillCutsEnabled(bool enabled) { fillCuts_ = enabled; }
 
   // The design size of the projection (set by beginFrame; 768 x 1024 until then).
   Size getDesignSize() const { return designSize_; }
@@ -65,10 +79,15 @@ class GLRenderer : public Renderer {
   struct Target {
     uint32_t framebuffer;
     int width, height;
+    PixelRect drawn;  // rows counted from the bottom, as the framebuffer's
   };
 
   void applyTarget(const Target& target);
   void bindTexture(uint32_t glName);
+  // Takes out of the queue every quad that an opaque quad queued after it covers, cuts an
+  // upright quad lying across one down to its parts outside it, and joins the batches that then
+  // meet.
+  void dropHiddenQuads();
 
   uint32_t program_ = 0;
   int projectionLocation_ = -1;
@@ -77,14 +96,21 @@ class GLRenderer : public Renderer {
   uint32_t whiteTexture_ = 0;
   TextureAtlas atlas_;
   bool atlasEnabled_ = true;
+  bool fillCuts_ = true;
+  bool allChannels_ = true;
   Size designSize_{768, 1024};
   Size visible_{768, 1024};  // the current target's extent in design points
   Color4F clearColor_{0, 0, 0, 1};
   std::vector<Quad> quads_;
+  std::vector<detail::Box> covers_;  // per queued quad: the target pixels it replaces (or empty)
+  std::vector<detail::Box> cutBy_;   // per queued quad, while hidden parts are taken out
+  std::vector<Quad> keptQuads_;      // the queue being rebuilt
+  std::vector<Batch> keptBatches_;
   std::vector<Batch> batches_;
   std::vector<Target> targets_;  // the window first, then the framebuffers drawn into
   std::size_t drawCalls_ = 0, quadsDrawn_ = 0;
   std::size_t lastDrawCalls_ = 0, lastQuads_ = 0;
+  double filled_ = 0, lastFill_ = 0;  // square points filled
 };
 
 }  // namespace stagekit

@@ -58,6 +58,12 @@ class GLTexture : public Texture {
   // True when the texture's picture rows run bottom-up (framebuffer contents).
   bool isFlippedY() const { return flippedY_; }
 
+  // Where the picture shows anything and whether it is opaque: known once its pixels have been
+  // decoded or given (its first draw, at the latest); not known for a canvas.
+  const PixelCoverage& getCoverage() const { return coverage_; }
+  // Where a canvas shows, as its owner follows it through clears and passes.
+  void setCoverage(const PixelCoverage& coverage) { coverage_ = coverage; }
+
   bool init(const std::string& name, int width, int height, std::vector<uint8_t> pixels,
             const std::string& sourcePath, bool placeholder, bool flippedY);
 
@@ -72,6 +78,7 @@ class GLTexture : public Texture {
   void dropPixels() const;
 
   mutable std::vector<uint8_t> pixels_;  // dropped after upload when sourcePath_ is set
+  mutable PixelCoverage coverage_;       // kept when the pixels are dropped
   mutable std::string sourcePath_;       // cleared when the file is found broken
   mutable int decodes_ = 0;
   bool flippedY_ = false;

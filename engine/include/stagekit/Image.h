@@ -11,6 +11,36 @@
 
 namespace stagekit {
 
+// A rectangle of a picture's pixels from its top-left corner, right and bottom exclusive.
+struct PixelRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  bool isEmpty() const { return right <= left || bottom <= top; }
+  long long area() const { return isEmpty() ? 0 : 1LL * (right - left) * (bottom - top); }
+  bool operator==(const PixelRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
+};
+
+// Where a picture shows anything and where it hides what lies under it, found once when it is
+// decoded: the renderer cuts quads to `visible` and lets `solid` cover what was drawn before.
+struct PixelCoverage {
+  // The bounds of the visible pixels (any byte not 0, which for premultiplied pixels is alpha
+  // above 0); empty for a wholly transparent picture.
+  PixelRect visible;
+  // A rectangle of opaque pixels (alpha 255): the whole picture when `opaque`; otherwise the
+  // one grown from the centre of `visible` along its longer side (the inside of a board with
+  // rounded corners, the ground of a landscape layer); empty when that centre is not opaque.
+  PixelRect solid;
+  bool opaque = false;  // every pixel has alpha 255
+  bool known = false;   // false: nothing is known (a canvas, pixels not yet decoded)
+
+  // The coverage of premultiplied RGBA pixels, top row first.
+  static PixelCoverage of(const uint8_t* rgba, int width, int height);
+  // The coverage of a width x height picture opaque everywhere.
+  static PixelCoverage opaqueWhole(int width, int height);
+};
+
 class Image : public Ref {
  public:
   // The longest side a decoded picture may have (twice the pack's largest): a PNG whose header
@@ -47,6 +77,8 @@ class Image : public Ref {
   std::vector<uint8_t>& getData() { return pixels_; }
   // The pixel at (x, y), top-left origin, as stored.
   uint32_t getPixel(int x, int y) const;
+  // Where the picture shows anything: found at decode, or from the pixels on first asking.
+  const PixelCoverage& getCoverage() const;
 
   // Writes a PNG with alpha (colours un-premultiplied) to a temporary file beside `path` and
   // renames it over `path`; on any failure the former file is untouched and false is returned
@@ -59,6 +91,7 @@ class Image : public Ref {
   int width_ = 0, height_ = 0;
   bool premultiplied_ = true;
   std::vector<uint8_t> pixels_;
+  mutable PixelCoverage coverage_;
 };
 
 }  // namespace stagekit

@@ -56,6 +56,10 @@ class Renderer {
   // Counters of the last finished frame, for tests and benchmarks.
   virtual std::size_t getDrawCalls() const { return 0; }
   virtual std::size_t getQuadCount() const { return 0; }
+  // Screens' worth of pixels filled in the last finished frame (from the end of the frame
+  // before, so canvases drawn during the update count): the area of the quads drawn, each
+  // inside its target, over the design area (a canvas pixel counts as a design point).
+  virtual double getFill() const { return 0; }
 };
 
 // Draws nothing; counts quads so logic tests can see what would be drawn.

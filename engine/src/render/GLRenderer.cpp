@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "FillCuts.h"
 #include "stagekit/GLTexture.h"
 #include "stagekit/Log.h"
 #include "stagekit/TextureCache.h"
@@ -111,9 +112,13 @@ GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
   quads_.reserve(4096);
+  covers_.reserve(4096);
+  cutBy_.reserve(4096);
+  keptQuads_.reserve(4096);
+  keptBatches_.reserve(256);
   batches_.reserve(256);
   targets_.reserve(8);
-  targets_.push_back({0, surfaceWidth, surfaceHeight});
+  targets_.push_back({0, surfaceWidth, surfaceHeight, PixelRect{}});
   applyTarget(targets_.back());
 }
 
@@ -149,6 +154,7 @@ void GLRenderer::beginFrame(Size designSize) {
   targets_.resize(1);
   applyTarget(targets_.front());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  allChannels_ = true;
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -157,6 +163,9 @@ void GLRenderer::endFrame() {
   flush();
   lastDrawCalls_ = drawCalls_;
   lastQuads_ = quadsDrawn_;
+  const double screen = static_cast<double>(designSize_.width) * designSize_.height;
+  lastFill_ = screen > 0 ? filled_ / screen : 0;
+  filled_ = 0;  // canvases drawn before the next frame's drawing count in that frame
   // While the GL work of this frame runs, pictures made but not yet drawn are decoded ahead.
   if (TextureCache* cache = TextureCache::getInstance()) cache->decodeAhead();
 }
@@ -190,7 +199,8 @@ void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_
   count -= firstVisible;
   GLTexture::Binding binding;
   bool onPage = false;
-  if (auto* glTexture = dynamic_cast<const GLTexture*>(texture)) {
+  const auto* glTexture = dynamic_cast<const GLTexture*>(texture);
+  if (glTexture) {
     binding = glTexture->bindIn(atlasEnabled_ ? &atlas_ : nullptr);
     onPage = binding.owner != glTexture;
   } else if (AtlasPage* page = !batches_.empty() && batches_.back().onPage
@@ -202,14 +212,33 @@ void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_
     onPage = true;
   }
   if (binding.glName == 0) binding.glName = whiteTexture_;  // a fill, or a texture without GL
-  if (batches_.empty() || batches_.back().glName != binding.glName ||
-      batches_.back().blend != blend) {
-    batches_.push_back({binding.glName, RefPtr<Ref>(const_cast<Ref*>(binding.owner)), onPage, blend,
-                        quads_.size(), 0});
-  }
+
+  // Binding decoded the picture (on its first draw), so where it shows is known by now.
+  const PixelCoverage* coverage = glTexture ? &glTexture->getCoverage() : nullptr;
+  const bool cut =
+      fillCuts_ && coverage && coverage->known && detail::clearSourceKeepsTarget(blend);
+  // A solid fill, or the solid part of a picture, replaces what it covers at full opacity.
+  const bool opaqueSource = fillCuts_ && detail::opaqueSourceReplacesTarget(blend) &&
+                            (!texture || (coverage && coverage->known));
+  const int width = texture ? texture->getPixelsWide() : 0;
+  const int height = texture ? texture->getPixelsHigh() : 0;
   const std::size_t first = quads_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i == 0 || !outside(quads[i], visible_)) quads_.push_back(quads[i]);
+    if (i > 0 && outside(quads[i], visible_)) continue;
+    Quad q = quads[i];
+    if (cut && !detail::cutToCoverage(q, *coverage, width, height)) continue;
+    detail::Box cover;
+    if (!opaqueSource || !detail::coverBox(q, texture ? coverage : nullptr, width, height, cover)) {
+      cover = detail::Box{};
+    }
+    quads_.push_back(q);
+    covers_.push_back(cover);
+  }
+  if (quads_.size() == first) return;  // nothing of the picture shows
+  if (batches_.empty() || batches_.back().glName != binding.glName ||
+      batches_.back().blend != blend) {
+    batches_.push_back(
+        {binding.glName, RefPtr<Ref>(const_cast<Ref*>(binding.owner)), onPage, blend, first, 0});
   }
   if (onPage) {
     // Carry the picture's 0..1 coordinates onto its place on the page.
@@ -224,6 +253,94 @@ void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_
   batches_.back().quadCount += quads_.size() - first;
 }
 
+void GLRenderer::dropHiddenQuads() {
+  // From the last quad back, the largest opaque boxes met so far (all queued after the quad
+  // looked at): a quad inside one of them is replaced there pixel for pixel, whatever lies
+  // between, so it is not drawn; an upright quad lying across one is drawn only outside it.
+  // Other targets, clears and colour masks flush first, so they never fall in between.
+  constexpr std::size_t kCovers = 8;
+  // Parts are cut off only when that saves a sixty-fourth of the target or more.
+  const float worthCutting = visible_.width * visible_.height / 64;
+  // Each part reaches this far under the cover, so the seams leave no pixel unfilled.
+  constexpr float kOverlap = 1;
+  detail::Box covers[kCovers];
+  std::size_t coverCount = 0;
+  const detail::Box target{0, 0, visible_.width, visible_.height};
+  const detail::Box none{};
+  cutBy_.assign(quads_.size(), none);
+  bool changed = false;
+  for (std::size_t i = quads_.size(); i-- > 0;) {
+    const Quad& q = quads_[i];
+    const detail::Box box = detail::boundsOf(q).meet(target);
+    const detail::Box* best = nullptr;
+    float bestOverlap = 0;
+    for (const detail::Box* c = covers; c != covers + coverCount; ++c) {
+      if (c->contains(box)) {
+        best = c;
+        bestOverlap = -1;  // wholly hidden
+        break;
+      }
+      const float overlap = c->meet(box).area();
+      if (overlap > bestOverlap) best = c, bestOverlap = overlap;
+    }
+    if (best && (bestOverlap < 0 || bestOverlap >= worthCutting)) {
+      detail::Box upright;
+      if (bestOverlap < 0) {
+        cutBy_[i] = target;  // the whole quad goes
+        changed = true;
+      } else if (detail::uprightBox(q, upright) && detail::showsUprightRect(q)) {
+        cutBy_[i] = *best;
+        changed = true;
+      }
+      if (bestOverlap < 0) continue;
+    }
+    const detail::Box& cover = covers_[i];
+    if (cover.isEmpty()) continue;
+    const detail::Box inside = cover.meet(target);
+    if (coverCount < kCovers) {
+      covers[coverCount++] = inside;
+    } else {
+      detail::Box* smallest = std::min_element(
+          covers, covers + kCovers,
+          [](const detail::Box& a, const detail::Box& b) { return a.area() < b.area(); });
+      if (smallest->area() < inside.area()) *smallest = inside;
+    }
+  }
+  if (!changed) return;
+  // The queue again, batch by batch, with hidden quads left out and cut ones as their parts;
+  // batches left empty go, and neighbours that now bind the same texture under the same blend
+  // draw as one.
+  keptQuads_.clear();
+  keptBatches_.clear();
+  for (Batch& batch : batches_) {
+    const std::size_t start = keptQuads_.size();
+    for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
+      const detail::Box& cut = cutBy_[q];
+      if (cut.isEmpty()) {
+        keptQuads_.push_back(quads_[q]);
+      } else if (!cut.contains(target)) {
+        detail::QuadPart parts[4];
+        const int n = detail::partsOutside(quads_[q], cut, kOverlap, parts);
+        if (n == 0) keptQuads_.push_back(quads_[q]);
+        for (int p = 0; p < n; ++p) keptQuads_.push_back(detail::partOf(quads_[q], parts[p]));
+      }
+    }
+    const std::size_t kept = keptQuads_.size() - start;
+    if (kept == 0) continue;
+    if (!keptBatches_.empty() && keptBatches_.back().glName == batch.glName &&
+        keptBatches_.back().blend == batch.blend) {
+      keptBatches_.back().quadCount += kept;
+      continue;
+    }
+    batch.firstQuad = start;
+    batch.quadCount = kept;
+    keptBatches_.push_back(std::move(batch));
+  }
+  quads_.swap(keptQuads_);
+  batches_.swap(keptBatches_);
+  keptBatches_.clear();  // the moved-from batches
+}
+
 void GLRenderer::bindTexture(uint32_t glName) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, glName ? glName : whiteTexture_);
@@ -231,6 +348,13 @@ void GLRenderer::bindTexture(uint32_t glName) {
 
 void GLRenderer::flush() {
   if (batches_.empty()) return;
+  if (fillCuts_) dropHiddenQuads();
+  const detail::Box target{0, 0, visible_.width, visible_.height};
+  PixelRect& drawn = targets_.back().drawn;
+  for (const Quad& q : quads_) {
+    filled_ += detail::areaInside(q, target);
+    drawn = detail::unite(drawn, detail::pixelsUnder(detail::boundsOf(q), target));
+  }
   glUseProgram(program_);
   glEnable(GL_BLEND);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -259,28 +383,33 @@ void GLRenderer::flush() {
     quadsDrawn_ += batch.quadCount;
   }
   quads_.clear();
+  covers_.clear();
   batches_.clear();  // releases the textures held for drawing
 }
 
 void GLRenderer::setColorMask(bool red, bool green, bool blue, bool alpha) {
   flush();
   glColorMask(red, green, blue, alpha);
+  allChannels_ = red && green && blue && alpha;
 }
 
 void GLRenderer::pushTarget(uint32_t framebuffer, int width, int height) {
   flush();
-  targets_.push_back({framebuffer, width, height});
+  targets_.push_back({framebuffer, width, height, PixelRect{}});
   applyTarget(targets_.back());
 }
 
-void GLRenderer::popTarget() {
+PixelRect GLRenderer::popTarget() {
   flush();
+  const PixelRect drawn = targets_.back().drawn;
   if (targets_.size() > 1) targets_.pop_back();
   applyTarget(targets_.back());
+  return drawn;
 }
 
 void GLRenderer::clearTarget(Color4F color) {
   flush();
+  targets_.back().drawn = PixelRect{};
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -24,8 +24,10 @@ GLTexture* GLTexture::createWithImage(const std::string& name, Image* image,
   GLTexture* texture =
       createAutoreleased<GLTexture>(name, image->getWidth(), image->getHeight(), image->getData(),
                                     sourcePath, placeholder, false);
+  if (!texture) return nullptr;
   // A picture from a file can always be had again, so it may share an atlas page.
-  if (texture) texture->packable_ = !sourcePath.empty();
+  texture->packable_ = !sourcePath.empty();
+  texture->coverage_ = image->getCoverage();
   return texture;
 }
 
@@ -40,8 +42,10 @@ GLTexture* GLTexture::createFromFile(const std::string& name, const std::string&
 
 GLTexture* GLTexture::createPlaceholder(const std::string& name) {
   constexpr int kSize = 64;
-  return createAutoreleased<GLTexture>(name, kSize, kSize, detail::placeholderPixels(kSize, kSize),
-                                       std::string(), true, false);
+  GLTexture* texture = createAutoreleased<GLTexture>(
+      name, kSize, kSize, detail::placeholderPixels(kSize, kSize), std::string(), true, false);
+  if (texture) texture->coverage_ = PixelCoverage::of(texture->pixels_.data(), kSize, kSize);
+  return texture;
 }
 
 GLTexture* GLTexture::createBlank(const std::string& name, int width, int height) {
@@ -60,6 +64,7 @@ void GLTexture::updatePixels(int width, int height, std::vector<uint8_t> pixels)
   if (width <= 0 || height <= 0) return;
   setInfo(getName(), Size(static_cast<float>(width), static_cast<float>(height)), isPlaceholder());
   pixels_ = std::move(pixels);
+  coverage_ = PixelCoverage::of(pixels_.data(), width, height);
   sourcePath_.clear();
   // Changing pixels need a texture of their own.
   packable_ = false;
@@ -85,12 +90,14 @@ void GLTexture::decodeFile() const {
     image = nullptr;
   }
   if (image) {
+    coverage_ = image->getCoverage();
     pixels_ = std::move(image->getData());
     return;
   }
   // Found broken only now: the checker stands in at the picture's size, kept for good.
   detail::logPlaceholderFor(error, getName());
   pixels_ = detail::placeholderPixels(w, h);
+  coverage_ = PixelCoverage::of(pixels_.data(), w, h);
   sourcePath_.clear();
   becomePlaceholder();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,7 +44,7 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
 // The pixels of a decoded surface as premultiplied RGBA, top row first. Opaque RGB rows (the
 // large backdrops) are widened in one pass and RGBA rows copied as they are; other layouts go
 // through SDL's conversion (which also turns a colour key into transparency).
-bool premultipliedRgba(SDL_Surface* surface, std::vector<uint8_t>& pixels) {
+bool premultipliedRgba(SDL_Surface* surface, std::vector<uint8_t>& pixels, bool& opaque) {
   if (surface->w <= 0 || surface->h <= 0) return false;
   const auto w = static_cast<std::size_t>(surface->w);
   const Uint32 format = surface->format->format;
@@ -67,7 +68,7 @@ bool premultipliedRgba(SDL_Surface* surface, std::vector<uint8_t>& pixels) {
     }
   }
   SDL_UnlockSurface(rgba);
-  const bool opaque = rgba->format->format == SDL_PIXELFORMAT_RGB24;
+  opaque = rgba->format->format == SDL_PIXELFORMAT_RGB24;
   if (rgba != surface) SDL_FreeSurface(rgba);
   if (!opaque) premultiply(pixels);
   return true;
@@ -124,6 +125,99 @@ std::string tooLarge(const std::string& name, uint64_t width, uint64_t height, i
 
 }  // namespace
 
+namespace {
+
+// The bounds of the visible pixels, and whether all are opaque: one pass over the rows.
+PixelRect visibleBounds(const uint8_t* rgba, int width, int height, bool& opaque) {
+  PixelRect r{width, height, 0, 0};
+  opaque = true;
+  const auto w = static_cast<std::size_t>(width);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = rgba + static_cast<std::size_t>(y) * w * 4;
+    // A pixel shows when any of its bytes is not 0 (premultiplied: when its alpha is not 0).
+    auto shows = [row](std::size_t x) {
+      uint32_t pixel;
+      std::memcpy(&pixel, row + x * 4, 4);
+      return pixel != 0;
+    };
+    // While every pixel so far is opaque, the whole row is checked; a row of them is wholly
+    // visible, so the bounds need nothing more from it.
+    if (opaque) {
+      std::size_t x = 0;
+      while (x < w && row[x * 4 + 3] == 255) ++x;
+      if (x == w) {
+        r.left = 0, r.right = width;
+        r.top = std::min(r.top, y), r.bottom = y + 1;
+        continue;
+      }
+      opaque = false;
+    }
+    // The first visible pixel from the left, then from the right down to the bounds so far.
+    std::size_t first = 0;
+    while (first < w && !shows(first)) ++first;
+    if (first == w) continue;  // a transparent row
+    std::size_t last = w - 1;
+    const auto right = static_cast<std::size_t>(std::max(r.right, 1) - 1);
+    while (last > first && last > right && !shows(last)) --last;
+    r.left = std::min(r.left, static_cast<int>(first));
+    r.right = std::max(r.right, static_cast<int>(last) + 1);
+    r.top = std::min(r.top, y);
+    r.bottom = y + 1;
+  }
+  if (r.isEmpty()) r = PixelRect{};  // nothing shows
+  return r;
+}
+
+// A rectangle of opaque pixels holding the centre of the visible bounds: the opaque run through
+// it along the longer side of the bounds, then grown across while each line of that run stays
+// opaque (a board with rounded corners loses only its corner rows along its shorter side).
+PixelRect solidFromCentre(const uint8_t* rgba, int width, const PixelRect& bounds) {
+  if (bounds.isEmpty()) return {};
+  const auto w = static_cast<std::size_t>(width);
+  // Written for runs along x; bounds taller than wide swap the axes.
+  const bool alongX = bounds.right - bounds.left >= bounds.bottom - bounds.top;
+  auto at = [&](int a, int b) {
+    const int x = alongX ? a : b, y = alongX ? b : a;
+    return rgba[(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * 4 + 3] == 255;
+  };
+  const int aLo = alongX ? bounds.left : bounds.top, aHi = alongX ? bounds.right : bounds.bottom;
+  const int bLo = alongX ? bounds.top : bounds.left, bHi = alongX ? bounds.bottom : bounds.right;
+  const int ca = (aLo + aHi) / 2, cb = (bLo + bHi) / 2;
+  if (!at(ca, cb)) return {};
+  int a0 = ca, a1 = ca + 1;
+  while (a0 > aLo && at(a0 - 1, cb)) --a0;
+  while (a1 < aHi && at(a1, cb)) ++a1;
+  auto lineOpaque = [&](int b) {
+    for (int a = a0; a < a1; ++a) {
+      if (!at(a, b)) return false;
+    }
+    return true;
+  };
+  int b0 = cb, b1 = cb + 1;
+  while (b0 > bLo && lineOpaque(b0 - 1)) --b0;
+  while (b1 < bHi && lineOpaque(b1)) ++b1;
+  return alongX ? PixelRect{a0, b0, a1, b1} : PixelRect{b0, a0, b1, a1};
+}
+
+}  // namespace
+
+PixelCoverage PixelCoverage::of(const uint8_t* rgba, int width, int height) {
+  PixelCoverage c;
+  c.known = true;
+  if (!rgba || width <= 0 || height <= 0) return c;
+  c.visible = visibleBounds(rgba, width, height, c.opaque);
+  c.solid = c.opaque ? c.visible : solidFromCentre(rgba, width, c.visible);
+  return c;
+}
+
+PixelCoverage PixelCoverage::opaqueWhole(int width, int height) {
+  PixelCoverage c;
+  c.known = true;
+  c.opaque = true;
+  c.visible = c.solid = PixelRect{0, 0, std::max(width, 0), std::max(height, 0)};
+  return c;
+}
+
 bool Image::init(int width, int height, std::vector<uint8_t> pixels, bool premultiplied) {
   if (width < 0 || height < 0 ||
       pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
@@ -165,8 +259,9 @@ Image* Image::createFromMemory(const void* data, std::size_t size, const std::st
   const int w = decoded->w, h = decoded->h;
   std::vector<uint8_t> pixels;
   bool ok = false;
+  bool opaque = false;
   try {
-    ok = premultipliedRgba(decoded, pixels);
+    ok = premultipliedRgba(decoded, pixels, opaque);
   } catch (const std::bad_alloc&) {
     SDL_FreeSurface(decoded);
     report(error, "picture \"" + name + "\" is too large for the memory left");
@@ -177,7 +272,12 @@ Image* Image::createFromMemory(const void* data, std::size_t size, const std::st
     report(error, "cannot convert picture \"" + name + "\": " + SDL_GetError());
     return nullptr;
   }
-  return createWithPixels(w, h, std::move(pixels), true);
+  // Where the picture shows is found here, once: an opaque format shows everywhere.
+  const PixelCoverage coverage =
+      opaque ? PixelCoverage::opaqueWhole(w, h) : PixelCoverage::of(pixels.data(), w, h);
+  Image* image = createWithPixels(w, h, std::move(pixels), true);
+  if (image) image->coverage_ = coverage;
+  return image;
 }
 
 bool Image::readPngSize(const std::string& path, int& width, int& height, int maxSide) {
@@ -224,6 +324,11 @@ uint32_t Image::getPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   const uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+const PixelCoverage& Image::getCoverage() const {
+  if (!coverage_.known) coverage_ = PixelCoverage::of(pixels_.data(), width_, height_);
+  return coverage_;
 }
 
 bool Image::saveToFile(const std::string& path) const {

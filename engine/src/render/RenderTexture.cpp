@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include "FillCuts.h"
 #include "ResourcePath.h"
 #include "stagekit/Director.h"
 #include "stagekit/GLRenderer.h"
@@ -10,6 +11,25 @@
 #include "stagekit/Log.h"
 
 namespace stagekit {
+
+namespace {
+
+// Where a canvas shows once cleared to a colour: nowhere when clear, everywhere otherwise
+// (opaque everywhere at alpha 1); not known when the clear left some channels as they were.
+PixelCoverage clearedTo(int width, int height, float r, float g, float b, float a,
+                        bool allChannels = true) {
+  if (!allChannels) return PixelCoverage{};
+  if (r == 0 && g == 0 && b == 0 && a == 0) {
+    PixelCoverage nothing;
+    nothing.known = true;
+    return nothing;
+  }
+  PixelCoverage c = PixelCoverage::opaqueWhole(width, height);
+  if (a < 1) c.opaque = false, c.solid = PixelRect{};
+  return c;
+}
+
+}  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
   return createAutoreleased<RenderTexture>(width, height);
@@ -61,6 +81,7 @@ GLRenderer* RenderTexture::prepareTarget() {
   if (status == GL_FRAMEBUFFER_COMPLETE) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    texture_->setCoverage(clearedTo(width_, height_, 0, 0, 0, 0, renderer->writesAllChannels()));
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(former));
   if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -92,19 +113,30 @@ void RenderTexture::end() {
     // No GL: the nodes visited went to the director's renderer, which drew nothing.
     return;
   }
-  activeRenderer_->popTarget();  // draws everything queued into the canvas first
+  // Draws everything queued into the canvas first; the canvas now shows also where it drew.
+  const PixelRect drawn = activeRenderer_->popTarget();
   activeRenderer_ = nullptr;
+  if (!drawn.isEmpty() && texture_->getCoverage().known) {
+    PixelCoverage c = texture_->getCoverage();
+    c.visible = detail::unite(c.visible, drawn);
+    c.opaque = false;  // what was drawn may have let light through
+    c.solid = PixelRect{};
+    texture_->setCoverage(c);
+  }
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
   if (activeRenderer_) {
     activeRenderer_->clearTarget({r, g, b, a});
+    texture_->setCoverage(
+        clearedTo(width_, height_, r, g, b, a, activeRenderer_->writesAllChannels()));
     return;
   }
   if (GLRenderer* renderer = prepareTarget()) {
     renderer->pushTarget(framebuffer_, width_, height_);
     renderer->clearTarget({r, g, b, a});
     renderer->popTarget();
+    texture_->setCoverage(clearedTo(width_, height_, r, g, b, a, renderer->writesAllChannels()));
   }
 }
 

@@ -132,7 +132,7 @@ TEST_F(BatchingTest, ParkedPicturesNeitherDrawNorBreakABatch) {
   const Placed placed[] = {{"Coin2.png", {200, 500}},
                            {"main_bg.png", {-5000, 512}},  // parked left
                            {"Sky.png", {384, 9000}},       // parked above
-                           {"dumy_3.png", {500, 500}},
+                           {"Coin_100.png", {500, 500}},
                            {"Back_Button.png", {768, 300}}};  // half over the right edge
   for (const Placed& p : placed) {
     Sprite* sprite = Sprite::create(p.name);

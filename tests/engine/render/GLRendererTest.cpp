@@ -25,7 +25,9 @@ TEST(GLRenderer, BatchesByTextureAndBlendInDrawOrder) {
   RefPtr<GLTexture> checker = GLTexture::createPlaceholder("checker");
   r.beginFrame({768, 1024});
   const Color4B red{255, 0, 0, 255}, half{0, 0, 128, 128};
-  std::vector<Quad> many(300, box(0, 0, 10, 10, red));
+  std::vector<Quad> many;  // side by side, so none hides another
+  for (int i = 0; i < 300; ++i)
+    many.push_back(box((i % 30) * 10.0f, (i / 30) * 10.0f, 10, 10, red));
   r.drawQuads(nullptr, many.data(), many.size(), BlendFunc::ALPHA_PREMULTIPLIED);
   Quad q = box(100, 100, 50, 50, red);
   r.drawQuads(nullptr, &q, 1, BlendFunc::ALPHA_PREMULTIPLIED);  // joins the batch above
