@@ -32,8 +32,8 @@ int largestDifference(const Image& a, const Image& b) {
 }
 
 // Straight-alpha pixels of a width x height picture that shows only inside `shown` (left, top,
-// right, bottom): a pattern of colours whose alpha fades to 1 at the edges of that block, so
-// the filter's reach past the last visible pixel matters. `solidInside` makes the block's
+// right, bottom): a pattern of colours, strong up to the edges of that block, so the filter's
+// reach past the last visible pixel shows. `solidInside` makes the block's
 // inside opaque (a board with soft edges).
 std::vector<uint8_t> marginPixels(int width, int height, PixelRect shown, bool solidInside) {
   std::vector<uint8_t> px(static_cast<std::size_t>(width) * height * 4, 0);
@@ -45,7 +45,8 @@ std::vector<uint8_t> marginPixels(int width, int height, PixelRect shown, bool s
       p[0] = static_cast<uint8_t>(40 + (x * 37) % 200);
       p[1] = static_cast<uint8_t>(30 + (y * 53) % 210);
       p[2] = static_cast<uint8_t>(90 + ((x + y) * 11) % 160);
-      const int ramp = 1 + edge * 60;
+      // Strong at the very edge, so what the filter reads past it shows.
+      const int ramp = 190 + edge * 30;
       p[3] = static_cast<uint8_t>(
           std::min(255, solidInside ? ramp : std::min(ramp, 120 + (x * y) % 136)));
     }
@@ -433,11 +434,11 @@ TEST_F(FillCutsTest, ACanvasIsCutToWhereItWasDrawn) {
       case Pass::ClearOpaque:
         canvas->clear(0.2f, 0.4f, 0.6f, 1);
         break;
-      case Pass::ClearKeepingAlpha:
-        canvas->clear(0, 0, 0, 0);
+      case Pass::ClearKeepingAlpha:  // opaque grey, then its colour cleared: opaque black
+        canvas->clear(0.5f, 0.5f, 0.5f, 1);
         canvas->begin();
         gl_->renderer->setColorMask(true, true, true, false);
-        canvas->clear(0.5f, 0.5f, 0.5f, 0);
+        canvas->clear(0, 0, 0, 0);
         gl_->renderer->setColorMask(true, true, true, true);
         canvas->end();
         break;
