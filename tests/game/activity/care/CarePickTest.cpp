@@ -18,7 +18,16 @@ using namespace stagekit;
 namespace activity_test {
 namespace {
 
-class CarePickTest : public CareFixture {};
+class CarePickTest : public CareFixture {
+ protected:
+  // The dust shower finished, then picked again, moved and released: it goes back at once.
+  void putBackTheFinishedDustShower() {
+    dustAll();
+    press(showSlot(2));
+    moveTo({600, 100});
+    release({600, 100});
+  }
+};
 
 TEST_F(CarePickTest, EachToolPickSetsItsStateStripAndSound) {
   struct PickCase {
@@ -265,13 +274,7 @@ TEST_F(CarePickTest, AShowerPutBackUnusedIsNotPlayedAgainByTheBackKey) {
          tap(care()->rinseShower->getPosition());
          tap(showSlot(1));
        }},
-      {"finished dust shower, picked and released",
-       [this] {
-         dustAll();
-         press(showSlot(2));
-         moveTo({600, 100});
-         release({600, 100});
-       }},
+      {"finished dust shower, picked and released", [this] { putBackTheFinishedDustShower(); }},
       {"dust shower, then the food panel",
        [this] {
          tap(showSlot(2));
@@ -306,14 +309,8 @@ TEST_F(CarePickTest, TheDragSoundSlicesAfreshAfterAShowerEnds) {
     int plays;  // in 3 s of moves
   };
   const SliceCase cases[] = {
-      {"dust put-back, then the vacuum",
-       [this] {
-         dustAll();
-         press(showSlot(2));
-         moveTo({600, 100});
-         release({600, 100});
-       },
-       1, "Vaccume_Applying.mp3", 3},
+      {"dust put-back, then the vacuum", [this] { putBackTheFinishedDustShower(); }, 1,
+       "Vaccume_Applying.mp3", 3},
       {"rinse finish, then the towel",
        [this] {
          shampooAll();
