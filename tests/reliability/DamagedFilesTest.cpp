@@ -137,6 +137,10 @@ const KindRow kKinds[] = {
      [](const std::string&) {
        if (Label* label = Label::createWithBMFont("MyFont.fnt", "123")) label->visit();
      }},
+    {"number-sum bitmap font", "font.fnt", "MultiLanguage.plist", false,
+     [](const std::string&) {
+       if (Label* label = Label::createWithBMFont("font.fnt", "12")) label->visit();
+     }},
     {"particle description", "Complete_Star_Blue_Particle.plist", "title_eng.png", false,
      [](const std::string&) {
        if (ParticleSystem* p = ParticleSystem::create("Complete_Star_Blue_Particle.plist")) {
