@@ -28,8 +28,8 @@ enum class FileRead {
 FileRead readFileWithin(const std::string& path, std::size_t maxBytes, std::string& out);
 FileRead readFileWithin(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& out);
 
-// The words for a log line: "not found", "larger than 16777216 bytes", "too large for the
-// memory left", ... ("read" for OK).
+// What the file is, for a log line after its name: "is missing", "is larger than 16777216
+// bytes", "is too large for the memory left", "cannot be read", ...
 std::string describeFileRead(FileRead result, std::size_t maxBytes);
 
 }  // namespace stagekit

@@ -72,9 +72,12 @@ Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream) chunk = Mix_LoadWAV_RW(stream, 1);
   }
-  if (!chunk) {
+  if (!ok) {
+    SK_LOGE(kTag, "sound \"%s\" (%s) %s", name.c_str(), path.c_str(),
+            describeFileRead(read, kMaxSoundBytes).c_str());
+  } else if (!chunk) {
     SK_LOGE(kTag, "sound \"%s\" (%s) cannot be decoded: %s", name.c_str(), path.c_str(),
-            ok ? Mix_GetError() : describeFileRead(read, kMaxSoundBytes).c_str());
+            Mix_GetError());
   }
   chunks_.emplace(name, ChunkPtr(chunk));
   return chunk;

@@ -90,15 +90,15 @@ FileRead readFileWithin(const std::string& path, std::size_t maxBytes, std::vect
 std::string describeFileRead(FileRead result, std::size_t maxBytes) {
   switch (result) {
     case FileRead::OK:
-      return "read";
+      return "was read";
     case FileRead::NOT_FOUND:
-      return "not found";
+      return "is missing";
     case FileRead::NOT_A_FILE:
-      return "not a regular file";
+      return "is not a regular file";
     case FileRead::TOO_LARGE:
-      return "larger than " + std::to_string(maxBytes) + " bytes";
+      return "is larger than " + std::to_string(maxBytes) + " bytes";
     case FileRead::OUT_OF_MEMORY:
-      return "too large for the memory left";
+      return "is too large for the memory left";
     case FileRead::UNREADABLE:
       return "cannot be read";
   }

@@ -111,9 +111,9 @@ TEST_F(FileReadTest, AFileTooLargeForTheMemoryLeftIsRefusedNotThrown) {
 }
 
 TEST(FileReadWords, SayWhatWentWrongAndTheLimit) {
-  EXPECT_EQ(describeFileRead(FileRead::TOO_LARGE, 16), "larger than 16 bytes");
-  EXPECT_EQ(describeFileRead(FileRead::OUT_OF_MEMORY, 16), "too large for the memory left");
-  EXPECT_EQ(describeFileRead(FileRead::NOT_FOUND, 16), "not found");
+  EXPECT_EQ(describeFileRead(FileRead::TOO_LARGE, 16), "is larger than 16 bytes");
+  EXPECT_EQ(describeFileRead(FileRead::OUT_OF_MEMORY, 16), "is too large for the memory left");
+  EXPECT_EQ(describeFileRead(FileRead::NOT_FOUND, 16), "is missing");
 }
 
 }  // namespace
