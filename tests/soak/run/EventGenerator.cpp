@@ -46,7 +46,7 @@ Vec2 EventGenerator::aim(const std::vector<TouchTarget>& targets, const stagekit
         !items.empty() && chance(0.7)
             ? *items[static_cast<std::size_t>(between(0, static_cast<int>(items.size()) - 1))]
             : targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
-    what = t.what;
+    what = describe(t);
     // Anywhere near the centre, as a finger lands.
     return t.point + Vec2(static_cast<float>(real(-12, 12)), static_cast<float>(real(-12, 12)));
   }

@@ -1,6 +1,7 @@
 #include "SoakGame.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,8 +19,17 @@
 namespace soak {
 namespace {
 
+// A run's own folder, in memory where the system has one: every store write syncs its file,
+// and on a disk those syncs were two fifths of a run's time (more with many runs at once),
+// spent on a durability the soak does not look at (the kill test does, in a kept folder).
 std::string makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "sk-soak-XXXXXX").string();
+  std::error_code ignored;
+  const std::filesystem::path memory = "/dev/shm";
+  const std::filesystem::path base =
+      std::filesystem::is_directory(memory, ignored) && ::access(memory.c_str(), W_OK | X_OK) == 0
+          ? memory
+          : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "sk-soak-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return {};
   return pattern + "/";
 }

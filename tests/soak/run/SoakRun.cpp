@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <set>
+#include <typeindex>
+#include <vector>
 
 #include "EventGenerator.h"
 #include "EventTrail.h"
@@ -74,12 +77,13 @@ SoakResult runSoak(const SoakOptions& given) {
       result.failure = "the game did not start at " + options.entry;
     }
     const stagekit::Size screen = game.director().getWinSize();
+    std::vector<TouchTarget> targets;
+    std::set<std::type_index> layers;
     for (long n = 0; result.failure.empty() && n < options.events; ++n) {
       stagekit::Scene* scene = game.director().getRunningScene();
-      const std::vector<TouchTarget> targets =
-          findTouchTargets(scene, *game.director().getEventDispatcher(), screen);
+      findTouchTargets(scene, *game.director().getEventDispatcher(), screen, targets);
       if (!targets.empty()) ++result.targetedEvents;
-      for (std::string& name : layerNames(scene)) result.layersSeen.insert(std::move(name));
+      addLayerTypes(scene, layers);
       const SoakEvent event =
           options.player == "adder" ? adder.next(scene) : events.next(targets, screen);
       trail.add(static_cast<uint64_t>(n), event.text);
@@ -91,6 +95,7 @@ SoakResult runSoak(const SoakOptions& given) {
       result.events = n + 1;
     }
     result.storeWrites = game.storeWrites();
+    for (std::type_index type : layers) result.layersSeen.insert(layerName(type));
   }
   if (!result.failure.empty()) {
     trail.setRun(options.seed, options.entry, replayCommand(options, result.events));

@@ -19,8 +19,8 @@ using stagekit::EventListener;
 using stagekit::Node;
 using stagekit::Vec2;
 
-std::string className(const Node& node) {
-  const char* raw = typeid(node).name();
+std::string className(std::type_index type) {
+  const char* raw = type.name();
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(raw, nullptr, nullptr, &status), &std::free);
@@ -40,14 +40,14 @@ std::string pictureOf(Node* node) {
 struct Walk {
   const stagekit::EventDispatcher& dispatcher;
   stagekit::Size screen;
-  std::vector<TouchTarget> found;
+  std::vector<TouchTarget>& found;
 
   void add(Node* node, bool isItem) {
     const stagekit::Size& size = node->getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
     const Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
     if (centre.x < 0 || centre.y < 0 || centre.x > screen.width || centre.y > screen.height) return;
-    found.push_back({centre, std::string(isItem ? "item " : "sprite ") + pictureOf(node), isItem});
+    found.push_back({centre, node, isItem});
   }
 
   void visit(Node* node, bool underListener, bool inEnabledMenu) {
@@ -65,28 +65,34 @@ struct Walk {
   }
 };
 
-void collectLayers(Node* node, int depth, std::vector<std::string>& names) {
+void collectLayers(Node* node, int depth, std::set<std::type_index>& seen) {
   if (depth > 3 || !node->isVisible()) return;
   if (dynamic_cast<stagekit::Layer*>(node) && !dynamic_cast<stagekit::Menu*>(node)) {
-    const std::string name = className(*node);
-    if (name != "Layer" && name != "LayerColor") names.push_back(name);
+    const std::type_index type = typeid(*node);
+    if (type != typeid(stagekit::Layer) && type != typeid(stagekit::LayerColor)) seen.insert(type);
   }
-  for (Node* child : node->getChildren()) collectLayers(child, depth + 1, names);
+  for (Node* child : node->getChildren()) collectLayers(child, depth + 1, seen);
 }
 
 }  // namespace
 
-std::vector<TouchTarget> findTouchTargets(Node* scene, const stagekit::EventDispatcher& dispatcher,
-                                          const stagekit::Size& screen) {
-  Walk walk{dispatcher, screen, {}};
+void findTouchTargets(Node* scene, const stagekit::EventDispatcher& dispatcher,
+                      const stagekit::Size& screen, std::vector<TouchTarget>& found) {
+  found.clear();
+  Walk walk{dispatcher, screen, found};
   if (scene) walk.visit(scene, false, false);
-  return std::move(walk.found);
 }
 
-std::vector<std::string> layerNames(Node* scene) {
-  std::vector<std::string> names;
-  if (scene) collectLayers(scene, 0, names);
-  return names;
+std::string describe(const TouchTarget& target) {
+  return std::string(target.isMenuItem ? "item " : "sprite ") + pictureOf(target.node);
+}
+
+void addLayerTypes(Node* scene, std::set<std::type_index>& seen) {
+  if (scene) collectLayers(scene, 0, seen);
+}
+
+std::string layerName(std::type_index type) {
+  return className(type);
 }
 
 }  // namespace soak

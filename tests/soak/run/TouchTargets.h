@@ -4,7 +4,9 @@
 // Points are the centres of the boxes in design coordinates, kept when they lie on the screen.
 #pragma once
 
+#include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "stagekit/Geometry.h"
@@ -18,17 +20,23 @@ namespace soak {
 
 struct TouchTarget {
   stagekit::Vec2 point;
-  // Kind and picture, for the event trail ("item play_btn.png", "sprite sign.png").
-  std::string what;
+  // The item or sprite, valid until the scene next steps (an event is drawn before it plays).
+  stagekit::Node* node = nullptr;
   bool isMenuItem = false;
 };
 
-std::vector<TouchTarget> findTouchTargets(stagekit::Node* scene,
-                                          const stagekit::EventDispatcher& dispatcher,
-                                          const stagekit::Size& screen);
+// Fills `found` (emptied first; its storage is reused from event to event).
+void findTouchTargets(stagekit::Node* scene, const stagekit::EventDispatcher& dispatcher,
+                      const stagekit::Size& screen, std::vector<TouchTarget>& found);
 
-// The class names of the layers on the running screen (the screen and its popups), for the
-// coverage summary.
-std::vector<std::string> layerNames(stagekit::Node* scene);
+// Kind and picture of a target, for the event trail ("item play_btn.png", "sprite sign.png").
+// Made only for the target an event aims at, not for every target of every screen.
+std::string describe(const TouchTarget& target);
+
+// Adds the classes of the layers on the running screen (the screen and its popups) to `seen`,
+// for the coverage summary; their names are made once, at the end (layerName).
+void addLayerTypes(stagekit::Node* scene, std::set<std::type_index>& seen);
+// The class name of a type addLayerTypes found ("HelloWorld", "MiniGame_LevelScreen").
+std::string layerName(std::type_index type);
 
 }  // namespace soak
