@@ -2,6 +2,7 @@
 // and goes on, the store says so once, and what the player does in the run is kept in memory
 // (a language chosen comes back on the home screen it rebuilds). A store that can still be
 // read gives its balance.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -39,6 +40,17 @@ void writeHealthyStore(const fs::path& path) {
   SqliteUserDefault store(path.string());
   store.setBoolForKey(PersistentKeys::isGameLaunchFirstTime.name(), true);
   store.setIntegerForKey(PersistentKeys::TotalCoinsInGame.name(), kBalance);
+}
+
+// Whether a new file can be made in `folder` (then made and removed again): false in a
+// read-only folder unless this process passes over file modes, as root does.
+bool canCreateIn(const fs::path& folder) {
+  const fs::path probe = folder / "probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 std::string readAll(const fs::path& path) {
@@ -132,13 +144,14 @@ class StoreDamage : public ::testing::TestWithParam<StoreCase> {
 
 TEST_P(StoreDamage, GameStartsSaysSoOnceAndKeepsTheRunInMemory) {
   const StoreCase& c = GetParam();
-  if (std::string(c.what) == "read-only" && ::geteuid() == 0) {
-    GTEST_SKIP() << "file modes do not bind the superuser";
-  }
   const fs::path folder = fs::path(services.tempDir()) / "damaged";
   fs::create_directories(folder);
   const fs::path path = folder / SqliteUserDefault::kFileName;
   std::shared_ptr<void> held = c.damage(path);
+  if (std::string(c.what) == "read-only" && canCreateIn(folder)) {
+    GTEST_SKIP() << "file modes do not bind this process (the superuser); the ctest entry "
+                    "reliability.read_only_store_unprivileged runs the case as another user";
+  }
   h.log().clear();
   auto store = std::make_unique<SqliteUserDefault>(path.string());
   UserDefault::setInstance(store.get());
