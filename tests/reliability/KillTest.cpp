@@ -1,15 +1,19 @@
 // Durability: the game process, driven through store writes, is killed with SIGKILL at random
-// moments and started again. Three drivers: the desktop game playing a script (kSteps: the
+// moments and started again. Four drivers: the desktop game playing a script (kSteps: the
 // mini-game list's help flags, language choices, and what each launch writes), the soak
-// program's random input from the tool shop (purchases: a tool's flag with its balance, and
-// whatever the screens it wanders to write), each restart with another seed, and the soak's
-// adding player earning the number-sum game's reward again and again (the balance, the high
-// score and the help flag); every write it had reported returned before the kill must be on disk,
-// the balance and the owned tools must be what the player had (for the rewards: each stored
-// balance the last one plus the reward), and the store must open without being set aside.
+// program's random input from the tool shop over the home screen and from the tool shop an
+// activity screen opens over itself (care, doctor or dress-up: purchases, a tool's flag with
+// its payment in one write group, and whatever the screens it wanders to write), each restart
+// with another seed, and the soak's adding player earning the number-sum game's reward again
+// and again (the balance, the high score and the help flag). Every write it had reported
+// returned before the kill must be on disk; the balance, the owned tools and the high scores
+// must be what the player had or the game last wrote (for the rewards: each stored balance the
+// last one plus the reward; a high score only ever rises); a purchase under way at the kill is
+// on disk whole or not at all; and the store must open without being set aside.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -39,10 +43,11 @@ constexpr int kKillsPerSeed = 60;
 #else
 constexpr int kKillsPerSeed = 12;
 #endif
-// What the player has before the first run: coins and one tool, neither of which the script
-// can change.
+// What the player has before the first run: coins, one tool (neither of which the script can
+// change) and a modest best score in every mini-game, which the adding player beats.
 constexpr int kBalance = 2000;
 constexpr int kOwnedTool = 3;
+constexpr int kHighScore = 40;
 constexpr const char* kBegins = "store write begins: ";
 constexpr const char* kReturned = "store write returned: ";
 
@@ -113,10 +118,25 @@ std::string storedText(stagekit::SqliteUserDefault& store, const std::string& ke
 }
 
 enum class Driver {
-  Script,  // the desktop game's script
-  Soak,    // the soak program's random input from the tool shop
-  Adder,   // the soak program's adding player, earning the number-sum game's reward
+  Script,        // the desktop game's script
+  Soak,          // the soak program's random input from the tool shop over the home screen
+  ActivityShop,  // the same from the tool shop an activity screen opened over itself
+  Adder,         // the soak program's adding player, earning the number-sum game's reward
 };
+
+bool isToolKey(const std::string& key) {
+  for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
+    if (key == PersistentKeys::Tool(tool).name()) return true;
+  }
+  return false;
+}
+
+bool isHighScoreKey(const std::string& key) {
+  for (int game = 1; game <= PersistentKeys::kMiniGameCount; ++game) {
+    if (key == PersistentKeys::MiniGameHighScore(game).name()) return true;
+  }
+  return false;
+}
 
 struct KillCase {
   const char* what;
@@ -137,6 +157,9 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
     store.setBoolForKey(PersistentKeys::isGameLaunchFirstTime.name(), true);
     store.setIntegerForKey(PersistentKeys::TotalCoinsInGame.name(), kBalance);
     store.setBoolForKey(PersistentKeys::Tool(kOwnedTool).name(), true);
+    for (int game = 1; game <= PersistentKeys::kMiniGameCount; ++game) {
+      store.setIntegerForKey(PersistentKeys::MiniGameHighScore(game).name(), kHighScore);
+    }
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -144,9 +167,10 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
     return (dir / "data" / stagekit::SqliteUserDefault::kFileName).string();
   }
 
-  // Starts the game, lets it report `writes` returned writes (updating the model), then kills
-  // it after a short random moment. Returns the writes seen.
-  int runAndKill(int writes, int kill, std::mt19937& rng) {
+  // Starts the game, lets it report `writes` returned writes (updating the model), or with
+  // `atPurchase` until a purchase begins if one comes first, then kills it after a short random
+  // moment. Returns the writes seen.
+  int runAndKill(int writes, bool atPurchase, int kill, std::mt19937& rng) {
     GameProcess game;
     const std::string data = (dir / "data").string() + "/";
     if (GetParam().driver != Driver::Script) {
@@ -160,6 +184,8 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
                                        "--entry"};
       if (GetParam().driver == Driver::Soak) {
         args.insert(args.end(), {"shop"});
+      } else if (GetParam().driver == Driver::ActivityShop) {
+        args.insert(args.end(), {"activity-shop"});
       } else {
         args.insert(args.end(), {"list", "--player", "adder"});
       }
@@ -169,49 +195,91 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
                               "--script", (dir / "drive.txt").string()}));
     }
     int seen = 0;
-    std::string line, key, value;
+    std::string line;
     underWay.clear();
-    while (seen < writes && game.nextLine(line, std::chrono::seconds(30))) {
-      if (readWrite(line, kBegins, key, value)) {
-        underWay[key] = value;
-      } else if (readWrite(line, kReturned, key, value)) {
-        returned(key, value);
-        ++seen;
-      }
+    purchase = {};
+    while (seen < writes && !(atPurchase && purchase.open) &&
+           game.nextLine(line, std::chrono::seconds(30))) {
+      heard(line, seen);
     }
-    // Up to a few milliseconds more, so the kill lands anywhere in the writes that follow.
+    // Up to a few milliseconds more, so the kill lands anywhere in the writes that follow (in
+    // a purchase, within its commit).
+    const int most = atPurchase && purchase.open ? 1000 : 4000;
     const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng));
+                       std::chrono::microseconds(std::uniform_int_distribution<int>(0, most)(rng));
     while (std::chrono::steady_clock::now() < until) {
     }
     game.kill();
     // What the game said before the kill but this loop had not read yet counts too.
-    while (game.nextLine(line, std::chrono::milliseconds(0))) {
-      if (readWrite(line, kBegins, key, value)) {
-        underWay[key] = value;
-      } else if (readWrite(line, kReturned, key, value)) {
-        returned(key, value);
-        ++seen;
-      }
-    }
+    while (game.nextLine(line, std::chrono::milliseconds(0))) heard(line, seen);
     return seen;
   }
 
+  // A line of the game's: a write begun (a purchase begins with its tool's flag, and its
+  // payment is the balance written next) or returned (counted in `seen`).
+  void heard(const std::string& line, int& seen) {
+    const std::string balanceKey = PersistentKeys::TotalCoinsInGame.name();
+    std::string key, value;
+    if (readWrite(line, kBegins, key, value)) {
+      underWay[key] = value;
+      if (isToolKey(key) && value == "true" && !owned(key)) {
+        purchase = {key, "", true};
+        ++purchases;
+      } else if (purchase.open && key == balanceKey && purchase.payment.empty()) {
+        purchase.payment = value;
+      }
+    } else if (readWrite(line, kReturned, key, value)) {
+      returned(key, value);
+      ++seen;
+      if (purchase.open && !purchase.payment.empty() && !underWay.count(purchase.tool) &&
+          !underWay.count(balanceKey)) {
+        purchase.open = false;  // both on disk
+      }
+    }
+  }
+
   // A write the game reported returned. Only rewards change the adding player's balance: each
-  // balance it stores is the one before (as the model has it) plus the reward.
+  // balance it stores is the one before (as the model has it) plus the reward. A high score is
+  // written only when it is beaten.
   void returned(const std::string& key, const std::string& value) {
     if (GetParam().driver == Driver::Adder && key == PersistentKeys::TotalCoinsInGame.name()) {
       EXPECT_EQ(value, std::to_string(balance() + MiniGameFrameLayout::kRewardCoins))
           << "a stored balance that is not the last one plus the reward";
       ++rewards;
     }
+    if (isHighScoreKey(key)) {
+      EXPECT_GT(std::stoi(value), highScore(key)) << key << ": a high score that did not rise";
+      ++highScores;
+    }
     model[key] = value;
     underWay.erase(key);
   }
 
+  // Whether the model has the tool owned (the player's own, or written so since).
+  bool owned(const std::string& toolKey) const {
+    const auto written = model.find(toolKey);
+    return written != model.end() ? written->second == "true"
+                                  : toolKey == PersistentKeys::Tool(kOwnedTool).name();
+  }
   int balance() {
     const std::string key = PersistentKeys::TotalCoinsInGame.name();
     return model.count(key) ? std::stoi(model[key]) : kBalance;
+  }
+  int highScore(const std::string& key) {
+    return model.count(key) ? std::stoi(model[key]) : kHighScore;
+  }
+
+  // A purchase under way at the kill is one write group: the tool and its payment are both on
+  // disk or neither is.
+  void expectPurchaseWhole(stagekit::SqliteUserDefault& store) {
+    if (!purchase.open) return;
+    ++purchasesUnderWay;
+    const std::string balanceKey = PersistentKeys::TotalCoinsInGame.name();
+    const bool paid = !purchase.payment.empty() &&
+                      storedText(store, balanceKey, purchase.payment) == purchase.payment;
+    EXPECT_EQ(store.getBoolForKey(purchase.tool, false), paid)
+        << purchase.tool << " and its payment (" << purchase.payment
+        << "): half a purchase on disk";
   }
 
   // Opens the store as the next launch would and compares it with the model. The one write
@@ -221,6 +289,7 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
     stagekit::SqliteUserDefault store(storePath());
     ASSERT_TRUE(store.isPersistent());
     EXPECT_EQ(store.getSetAsidePath(), "");
+    expectPurchaseWhole(store);
     for (const auto& [key, value] : underWay) {
       if (storedText(store, key, value) == value) model[key] = value;  // it reached the disk
     }
@@ -237,6 +306,10 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
         EXPECT_TRUE(store.getBoolForKey(key, false));
       }
     }
+    for (int game = 1; game <= PersistentKeys::kMiniGameCount; ++game) {
+      const std::string key = PersistentKeys::MiniGameHighScore(game).name();
+      EXPECT_EQ(store.getIntegerForKey(key, 0), highScore(key)) << key;
+    }
     for (const auto& [key, value] : model) {
       EXPECT_EQ(storedText(store, key, value), value) << key;
     }
@@ -247,7 +320,16 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
   // (begun, or returned inside a write group that had not ended).
   std::map<std::string, std::string> model;
   std::map<std::string, std::string> underWay;
-  int rewards = 0;  // the adding player's rewards reported returned
+  int rewards = 0;            // the adding player's rewards reported returned
+  int highScores = 0;         // high scores reported returned
+  int purchases = 0;          // purchases begun
+  int purchasesUnderWay = 0;  // purchases under way at a kill
+  // The purchase begun last, open until its flag and its payment have both returned.
+  struct Purchase {
+    std::string tool;
+    std::string payment;  // the balance it writes, once that write begins
+    bool open = false;
+  } purchase;
 };
 
 TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
@@ -258,20 +340,28 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
     const int after = std::uniform_int_distribution<int>(0, 9)(rng) == 0
                           ? 0
                           : std::uniform_int_distribution<int>(1, 40)(rng);
-    writes += runAndKill(after, kill, rng);
+    // In the shops, every other kill is aimed at a purchase (when one comes before those writes).
+    const bool shop =
+        GetParam().driver == Driver::Soak || GetParam().driver == Driver::ActivityShop;
+    writes += runAndKill(after, shop && kill % 2 == 1, kill, rng);
     expectModelOnDisk(kill);
   }
   EXPECT_GT(writes, kKillsPerSeed) << "the runs reported too few writes to test anything";
   if (GetParam().driver == Driver::Adder) {
     EXPECT_GT(rewards, 0) << "the player earned no reward between the kills";
+    EXPECT_GT(highScores, 0) << "the player set no high score between the kills";
   }
-  if (GetParam().driver == Driver::Soak) {
+  if (GetParam().driver == Driver::Soak || GetParam().driver == Driver::ActivityShop) {
     int bought = 0;
     for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
       bought += tool != kOwnedTool && model[PersistentKeys::Tool(tool).name()] == "true";
     }
     EXPECT_GT(bought, 0) << "the soak bought nothing between the kills";
   }
+  std::printf(
+      "%d kills, %d writes returned, %d rewards, %d high scores, %d purchases begun, %d "
+      "under way at a kill\n",
+      kKillsPerSeed, writes, rewards, highScores, purchases, purchasesUnderWay);
   // A last run that is not killed starts and ends cleanly on the store the kills left.
   GameProcess last;
   ASSERT_TRUE(last.start({"--data-dir", (dir / "data").string() + "/", "--frames", "5"}));
@@ -280,9 +370,14 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
 }
 
 const KillCase kKillCases[] = {
-    {"script seed 1", 1, Driver::Script}, {"script seed 2", 2, Driver::Script},
-    {"script seed 3", 3, Driver::Script}, {"soak seed 4", 4, Driver::Soak},
-    {"soak seed 5", 5, Driver::Soak},     {"adder seed 6", 6, Driver::Adder},
+    {"script seed 1", 1, Driver::Script},
+    {"script seed 2", 2, Driver::Script},
+    {"script seed 3", 3, Driver::Script},
+    {"soak seed 4", 4, Driver::Soak},
+    {"soak seed 5", 5, Driver::Soak},
+    {"adder seed 6", 6, Driver::Adder},
+    {"activity shop seed 7", 7, Driver::ActivityShop},
+    {"activity shop seed 8", 8, Driver::ActivityShop},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, KillTest, ::testing::ValuesIn(kKillCases),

@@ -4,6 +4,8 @@
 //   soak ... --trace                          every event printed as it is played
 //   soak ... --draw-interval 1                every step drawn (by default one in four)
 //   soak --entry list --seed 3                starting at the mini-game list, earning coins
+//   soak --entry activity-shop --seed 4       in the tool shop over an activity screen (care,
+//                                             doctor or dress-up, by the seed)
 //   soak --player adder --events 500          the number-sum game played to its reward, again
 //                                             and again, in place of random events
 //   soak ... --data-dir DIR --log-store-writes  a kept store, each write logged when durable
@@ -28,11 +30,12 @@ bool number(const char* text, long& out) {
 }
 
 int usage(const char* why) {
-  std::fprintf(stderr,
-               "soak: %s\nusage: soak [--seed N] [--events N] [--entry home|shop|list] "
-               "[--player random|adder] [--balance N] [--draw-interval N] [--trace] "
-               "[--data-dir DIR] [--log-store-writes]\n",
-               why);
+  std::fprintf(
+      stderr,
+      "soak: %s\nusage: soak [--seed N] [--events N] [--entry home|shop|activity-shop|list] "
+      "[--player random|adder] [--balance N] [--draw-interval N] [--trace] "
+      "[--data-dir DIR] [--log-store-writes]\n",
+      why);
   return 2;
 }
 
@@ -71,7 +74,8 @@ int main(int argc, char** argv) {
       return usage("unknown option");
     }
   }
-  if (options.entry != "home" && options.entry != "shop" && options.entry != "list") {
+  if (options.entry != "home" && options.entry != "shop" && options.entry != "activity-shop" &&
+      options.entry != "list") {
     return usage("unknown entry");
   }
   if (options.player != "random" && options.player != "adder") return usage("unknown player");

@@ -12,6 +12,9 @@
 #include "SoakGame.h"
 #include "SumOnPlayer.h"
 #include "TouchTargets.h"
+#include "activity/care/CareView.h"
+#include "activity/doctor/DoctoreView.h"
+#include "activity/dressup/DressUp.h"
 #include "menus/shop/ShopScreen.h"
 #include "menus/shop/ShopScreen2.h"
 #include "stagekit/Scene.h"
@@ -21,6 +24,8 @@ namespace {
 
 // Activity screens add the shop at this z over themselves.
 constexpr int kShopZ = 1000;
+// Frames an entry may take to put its screen up.
+constexpr int kEntryFrames = 10;
 // Balances a returning player may bring, picked by the seed (0: a first launch).
 constexpr std::array<int, 5> kBalances{0, 40, 500, 5000, 1000000};
 
@@ -31,8 +36,36 @@ std::string replayCommand(const SoakOptions& o, long events) {
          " --trace";
 }
 
-bool openEntry(SoakGame& game, const std::string& entry) {
+// The activity screen the seed picks, run in place of the home screen, with its tool shop
+// opened as its coin lock opens it; false when the screen or its shop cannot be made.
+template <class Screen>
+bool openActivityShop(SoakGame& game) {
+  stagekit::Scene* scene = Screen::scene();
+  if (!scene) return false;
+  game.director().replaceScene(scene);
+  std::string failure;
+  for (int frame = 0; frame < kEntryFrames; ++frame) {
+    if (!game.frame({}, failure)) return false;
+    stagekit::Scene* running = game.director().getRunningScene();
+    if (running != scene || running->getChildren().empty()) continue;
+    auto* screen = dynamic_cast<Screen*>(running->getChildren().front());
+    return screen && screen->frame.openToolShop();
+  }
+  return false;
+}
+
+bool openEntry(SoakGame& game, const std::string& entry, uint64_t seed) {
   if (entry == "home") return true;
+  if (entry == "activity-shop") {
+    switch (seed % 3) {
+      case 0:
+        return openActivityShop<CareView>(game);
+      case 1:
+        return openActivityShop<DoctoreView>(game);
+      default:
+        return openActivityShop<DressUp>(game);
+    }
+  }
   stagekit::Scene* scene = game.director().getRunningScene();
   if (!scene || scene->getChildren().empty()) return false;
   if (entry == "shop") {
@@ -73,7 +106,7 @@ SoakResult runSoak(const SoakOptions& given) {
     EventGenerator events(options.seed);
     SumOnPlayer adder;
     game.director().setDrawInterval(options.drawInterval);
-    if (!game.launch() || !openEntry(game, options.entry)) {
+    if (!game.launch() || !openEntry(game, options.entry, options.seed)) {
       result.failure = "the game did not start at " + options.entry;
     }
     const stagekit::Size screen = game.director().getWinSize();

@@ -13,8 +13,10 @@ struct SoakOptions {
   uint64_t seed = 1;
   long events = 2000;
   // Where the run starts once the game has launched: "home" (the home screen), "shop" (the
-  // tool shop over the home screen, as an activity opens it) or "list" (the mini-game list in
-  // coin-earning mode, as the not-enough-coins popup opens it).
+  // tool shop over the home screen, as an activity opens it), "activity-shop" (an activity
+  // screen, care, doctor or dress-up by the seed, with its own tool shop open, as its coin
+  // lock opens it) or "list" (the mini-game list in coin-earning mode, as the not-enough-coins
+  // popup opens it).
   std::string entry = "home";
   // Who plays: "random" (the seeded stream of events) or "adder" (SumOnPlayer: the number-sum
   // game played to its reward again and again).
