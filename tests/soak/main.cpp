@@ -9,10 +9,13 @@
 //   soak --player adder --events 500          the number-sum game played to its reward, again
 //                                             and again, in place of random events
 //   soak ... --data-dir DIR --log-store-writes  a kept store, each write logged when durable
+//   soak ... --screens-file FILE              the layers seen written to FILE, one a line (ctest
+//                                             checks that the runs together saw every screen)
 // Exit 0 when every invariant held; 1 with the seed, the last events and the replay command
 // when one broke; 2 on a bad command line.
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -34,7 +37,7 @@ int usage(const char* why) {
       stderr,
       "soak: %s\nusage: soak [--seed N] [--events N] [--entry home|shop|activity-shop|list] "
       "[--player random|adder] [--balance N] [--draw-interval N] [--trace] "
-      "[--data-dir DIR] [--log-store-writes]\n",
+      "[--data-dir DIR] [--log-store-writes] [--screens-file FILE]\n",
       why);
   return 2;
 }
@@ -44,6 +47,7 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
   soak::SoakOptions options;
   options.program = argv[0];
+  std::string screensFile;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     long value = 0;
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
       if (!options.dataDir.empty() && options.dataDir.back() != '/') options.dataDir += '/';
     } else if (i + 1 >= argc) {
       return usage("an option lacks its value");
+    } else if (arg == "--screens-file") {
+      screensFile = argv[++i];
     } else if (arg == "--entry") {
       options.entry = argv[++i];
     } else if (arg == "--player") {
@@ -101,6 +107,14 @@ int main(int argc, char** argv) {
       "%ld store writes, %ld error lines\nlayers seen:%s\n",
       static_cast<unsigned long long>(options.seed), options.entry.c_str(), result.events,
       result.frames, result.targetedEvents, result.storeWrites, errors, layers.c_str());
+  if (!screensFile.empty()) {
+    std::ofstream out(screensFile, std::ios::trunc);
+    for (const std::string& name : result.layersSeen) out << name << "\n";
+    if (!out) {
+      std::printf("FAILED: cannot write %s\n", screensFile.c_str());
+      return 1;
+    }
+  }
   if (!result.passed) {
     std::printf("FAILED: %s\n", result.failure.c_str());
     return 1;
