@@ -13,6 +13,7 @@
 #include "SumOnPlayer.h"
 #include "TouchTargets.h"
 #include "activity/care/CareView.h"
+#include "core/PersistentKeys.h"
 #include "activity/doctor/DoctoreView.h"
 #include "activity/dressup/DressUp.h"
 #include "menus/shop/ShopScreen.h"
@@ -27,7 +28,7 @@ constexpr int kShopZ = 1000;
 // Frames an entry may take to put its screen up.
 constexpr int kEntryFrames = 10;
 // Balances a returning player may bring, picked by the seed (0: a first launch).
-constexpr std::array<int, 5> kBalances{0, 40, 500, 5000, 1000000};
+constexpr std::array<int, 5> kBalances{0, 40, 500, 5000, PersistentKeys::kMostCoins};
 
 std::string replayCommand(const SoakOptions& o, long events) {
   return o.program + " --seed " + std::to_string(o.seed) + " --events " + std::to_string(events) +
