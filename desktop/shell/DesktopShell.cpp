@@ -88,15 +88,19 @@ class ShellScriptEffects : public ScriptEffects {
 // Game controllers and accelerometers opened for a windowed run, closed at its end.
 class InputDevices {
  public:
-  void openSensors() {
-    for (int i = 0; i < SDL_NumSensors(); ++i) {
-      if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
-      if (SDL_Sensor* sensor = SDL_SensorOpen(i)) {
-        SK_LOGI(kTag, "using the accelerometer %s", SDL_SensorGetName(sensor));
-        sensors_.push_back(sensor);
-      }
+  // Starts SDL's controller and sensor support and opens the accelerometers; controllers
+  // connected already arrive as events.
+  void start() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      SK_LOGW(kTag, "no game controller support: %s", SDL_GetError());
     }
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
+      SK_LOGW(kTag, "no sensor support: %s", SDL_GetError());
+      return;
+    }
+    openSensors();
   }
+
   void controllerAdded(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
@@ -117,6 +121,16 @@ class InputDevices {
   }
 
  private:
+  void openSensors() {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+      if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+      if (SDL_Sensor* sensor = SDL_SensorOpen(i)) {
+        SK_LOGI(kTag, "using the accelerometer %s", SDL_SensorGetName(sensor));
+        sensors_.push_back(sensor);
+      }
+    }
+  }
+
   std::vector<SDL_GameController*> pads_;
   std::vector<SDL_Sensor*> sensors_;
 };
@@ -162,8 +176,8 @@ class Run {
 int Run::execute(std::vector<ScriptCommand> script) {
   services_ = std::make_unique<ShellServices>(options_);
   if (!openWindow()) return kExitFailure;
+  services_->installStore();
   mapper_ = std::make_unique<SdlInputMapper>(queue_, tilt_, ids_, *director_);
-  if (!options_.headless) devices_.openSensors();
 
   SK_LOGI(kTag, "launching (%dx%d%s)", options_.windowWidth, options_.windowHeight,
           options_.headless ? ", headless" : "");
@@ -228,6 +242,9 @@ int Run::execute(std::vector<ScriptCommand> script) {
     }
     surface_->swap();
     if (last) break;
+    // Controllers and sensors are no part of the first frame: they start once it is shown
+    // (a headless run reads neither).
+    if (frame == 1 && !options_.headless) devices_.start();
     if (!options_.headless) {
       double wait = pacer.waitAfterFrame(secondsNow());
       if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
@@ -339,21 +356,12 @@ bool Run::saveShot(const std::string& path) {
   return true;
 }
 
-// SDL for the whole run: video, events, controllers and sensors; closed at the end.
+// SDL for the whole run: video and events; closed at the end.
 class SdlSession {
  public:
   SdlSession() {
     ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    if (!ok_) {
-      SK_LOGE(kTag, "SDL could not start: %s", SDL_GetError());
-      return;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-      SK_LOGW(kTag, "no game controller support: %s", SDL_GetError());
-    }
-    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
-      SK_LOGW(kTag, "no sensor support: %s", SDL_GetError());
-    }
+    if (!ok_) SK_LOGE(kTag, "SDL could not start: %s", SDL_GetError());
   }
   ~SdlSession() { SDL_Quit(); }
   bool ok() const { return ok_; }

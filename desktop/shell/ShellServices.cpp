@@ -25,11 +25,11 @@ ShellServices::ShellServices(const ShellOptions& options) {
   device_.setHeadless(options.headless);
   stagekit::Device::setInstance(&device_);
 
-  store_ = std::make_unique<stagekit::SqliteUserDefault>(files_.getWritablePath() +
-                                                         stagekit::SqliteUserDefault::kFileName);
-  if (options.logStoreWrites) storeLog_ = std::make_unique<StoreWriteLog>(*store_);
-  stagekit::UserDefault::setInstance(
-      storeLog_ ? static_cast<stagekit::UserDefault*>(storeLog_.get()) : store_.get());
+  logStoreWrites_ = options.logStoreWrites;
+  opening_ = std::async(std::launch::async,
+                        [path = files_.getWritablePath() + stagekit::SqliteUserDefault::kFileName] {
+                          return std::make_unique<stagekit::SqliteUserDefault>(path);
+                        });
 
   audio_ = std::make_unique<stagekit::MixerAudioEngine>();
   stagekit::AudioEngine::setInstance(audio_.get());
@@ -37,7 +37,16 @@ ShellServices::ShellServices(const ShellOptions& options) {
   stagekit::HostBridge::setInstance(&bridge_);
 }
 
+void ShellServices::installStore() {
+  if (!opening_.valid()) return;
+  store_ = opening_.get();
+  if (logStoreWrites_) storeLog_ = std::make_unique<StoreWriteLog>(*store_);
+  stagekit::UserDefault::setInstance(
+      storeLog_ ? static_cast<stagekit::UserDefault*>(storeLog_.get()) : store_.get());
+}
+
 ShellServices::~ShellServices() {
+  if (opening_.valid()) opening_.wait();
   stagekit::HostBridge::setInstance(nullptr);
   stagekit::AudioEngine::setInstance(nullptr);
   stagekit::UserDefault::setInstance(nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace stagekit {
@@ -10,6 +11,13 @@ namespace {
 LogSink& currentSink() {
   static LogSink sink;
   return sink;
+}
+
+// Lines may come from a thread of the host's (the store opened while the window is made): one
+// line at a time reaches the sink. Recursive, so a sink may itself log.
+std::recursive_mutex& sinkLock() {
+  static std::recursive_mutex lock;
+  return lock;
 }
 
 const char* levelName(LogLevel level) {
@@ -46,6 +54,7 @@ void logMessage(LogLevel level, const char* tag, const char* format, ...) {
     message.assign(big.data(), static_cast<size_t>(needed));
   }
   va_end(copy);
+  std::lock_guard<std::recursive_mutex> held(sinkLock());
   if (currentSink()) {
     currentSink()(level, tag ? tag : "", message);
   } else {
@@ -54,6 +63,7 @@ void logMessage(LogLevel level, const char* tag, const char* format, ...) {
 }
 
 LogSink setLogSink(LogSink sink) {
+  std::lock_guard<std::recursive_mutex> held(sinkLock());
   LogSink former = std::move(currentSink());
   currentSink() = std::move(sink);
   return former;
