@@ -60,6 +60,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // from the search paths: the expansion folder is mounted before the game starts.
   Natives::runQueuedWork();
 
+  // Every value the launch writes (the first launch's block, the ad placement, the home
+  // screen's daily visit) is on disk in one commit before the first frame, not one each. A
+  // launch killed before it leaves none of them: the next launch writes them again.
+  PersistentKeys::WriteTogether launchWrites;
   const stagekit::LocalDateTime today = stagekit::LocalDate::getInstance()->now();
   if (!PersistentKeys::isGameLaunchFirstTime.read()) writeFirstLaunchValues(today);
 
@@ -75,12 +79,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // The small-phone layout is chosen by the drawing surface's size in pixels.
   if (isSmallPhoneSurface(director->getSurfacePixelSize())) iphone = true;
 
-  {
-    PersistentKeys::WriteTogether together;  // one commit for the three
-    PersistentKeys::AdScaleRatio.write(1.0f);
-    PersistentKeys::Scale_Ratio.write(1.0f);
-    PersistentKeys::Ad_Gravity_Bottom.write(true);
-  }
+  PersistentKeys::AdScaleRatio.write(1.0f);
+  PersistentKeys::Scale_Ratio.write(1.0f);
+  PersistentKeys::Ad_Gravity_Bottom.write(true);
 
   isIphone5 = false;
   isIphonneeeee = true;

@@ -118,24 +118,21 @@ TEST_F(LaunchTest, AStoredBalanceOutsideTheWalletsRangeIsClampedOnLoad) {
   }
 }
 
-// The first-launch block reaches the store as one commit, so a launch killed half-way leaves
-// none of it; the scene-scale keys of every launch are one commit of their own.
-TEST_F(LaunchTest, TheFirstLaunchBlockAndTheSceneScaleKeysAreOneCommitEach) {
+// Everything the launch writes reaches the store as one commit before the first frame: the
+// first-launch block (so a launch killed half-way leaves none of it), the scene-scale keys and
+// the home screen's daily visit.
+TEST_F(LaunchTest, TheLaunchWritesAreOneCommit) {
   date.set(stagekit::LocalDateTime{2023, 4, 10});
   launch();
   const int block = store.groupOfWrite("TotalCoinsInGame");
   EXPECT_NE(block, 0);
   for (const char* key :
        {"RemainingMiniGameToPlay_1", "RemainingMiniGameToPlay_6", "RemainingMinigameToPlay",
-        "isRewardsOpenToday12", "LastDate", "isGameLaunchFirstTime"}) {
+        "isRewardsOpenToday12", "LastDate", "isGameLaunchFirstTime", "AdScaleRatio", "Scale_Ratio",
+        "Ad_Gravity_Bottom", "isRewardsOpenToday10"}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(store.groupOfWrite(key), block);
   }
-  const int scales = store.groupOfWrite("AdScaleRatio");
-  EXPECT_NE(scales, 0);
-  EXPECT_NE(scales, block);
-  EXPECT_EQ(store.groupOfWrite("Scale_Ratio"), scales);
-  EXPECT_EQ(store.groupOfWrite("Ad_Gravity_Bottom"), scales);
 }
 
 TEST_F(LaunchTest, ABlockStoppedHalfWayRunsAgain) {
