@@ -234,6 +234,7 @@ class Director {
   std::unique_ptr<NullRenderer> nullRenderer_;
   Renderer* renderer_ = nullptr;
   TextureSource* textureSource_ = nullptr;
+  bool screenLeft_ = false;  // a scene went this frame: unused pictures go after the frame
   Director* previous_ = nullptr;
 };
 

@@ -50,6 +50,10 @@ class TextureSource {
  public:
   virtual ~TextureSource() = default;
   virtual RefPtr<Texture> getTexture(const std::string& nameOrPath) = 0;
+  // Forgets the pictures nothing but the source holds any more. The director calls it once a
+  // screen has been left, so that screen's own pictures go and the ones the next screen shows
+  // stay.
+  virtual void removeUnusedTextures() {}
 };
 
 }  // namespace stagekit

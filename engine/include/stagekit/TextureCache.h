@@ -39,6 +39,9 @@ class TextureCache : public TextureSource {
   void removeTexture(Texture* texture);
   // Forgets every texture (capture does this); live sprites keep theirs.
   void removeAllTextures();
+  // TextureSource: forgets every texture that only the cache holds (no sprite, animation or
+  // other owner): once decoded, its pixels and atlas place go with it.
+  void removeUnusedTextures() override;
   std::size_t getCachedCount() const { return textures_.size(); }
 
   // Called once a frame is drawn: the first time nothing (that frame shows as soon as it can),

@@ -10,6 +10,7 @@
 #include "stagekit/Renderer.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Scheduler.h"
+#include "stagekit/Texture.h"
 #include "stagekit/Transition.h"
 
 namespace stagekit {
@@ -203,6 +204,7 @@ void Director::applySwitch(PendingSwitch& change) {
     case PendingSwitch::REPLACE: {
       RefPtr<Scene> outgoing = stack_.empty() ? nullptr : stack_.back();
       if (outgoing) exitScene(outgoing.get(), true);
+      if (outgoing) screenLeft_ = true;
       if (auto* transition = dynamic_cast<TransitionScene*>(change.scene.get())) {
         transition->setOutScene(outgoing.get());
       }
@@ -226,6 +228,7 @@ void Director::applySwitch(PendingSwitch& change) {
       RefPtr<Scene> top = stack_.back();
       stack_.pop_back();
       exitScene(top.get(), true);
+      screenLeft_ = true;
       if (stack_.empty()) {
         ended_ = true;
       } else {
@@ -256,6 +259,7 @@ void Director::finishTransition(TransitionScene* transition) {
     slot = incoming;
     transition->onExit();
     transition->cleanup();
+    screenLeft_ = true;  // the scene it faded out goes with it
     if (incoming) incoming->onEnterTransitionDidFinish();
     return;
   }
@@ -402,6 +406,11 @@ void Director::step(float dt) {
   scheduler_->endFrame();
   actionManager_->endFrame();
   pool_->drain();
+  // The left scene is gone now (unless something still holds it): what only it showed goes.
+  if (screenLeft_) {
+    screenLeft_ = false;
+    if (textureSource_) textureSource_->removeUnusedTextures();
+  }
   ++totalFrames_;
 }
 

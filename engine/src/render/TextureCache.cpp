@@ -96,6 +96,15 @@ void TextureCache::removeAllTextures() {
   textures_.clear();
 }
 
+void TextureCache::removeUnusedTextures() {
+  // Held by the waiting list and the name table only: not shown anywhere, not needed ahead.
+  std::erase_if(waiting_, [](const RefPtr<GLTexture>& t) { return t->getReferenceCount() <= 2; });
+  // A placeholder stays: its picture is reported once, however often it is asked for again.
+  std::erase_if(textures_, [](const auto& entry) {
+    return entry.second->getReferenceCount() <= 1 && !entry.second->isPlaceholder();
+  });
+}
+
 void TextureCache::decodeAhead() {
   if (!firstFrameDrawn_) {
     firstFrameDrawn_ = true;
