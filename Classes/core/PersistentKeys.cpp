@@ -8,10 +8,12 @@
 #include "stagekit/UserDefault.h"
 
 namespace {
+using PersistentKeys::kLastDayOfMonth;
 using PersistentKeys::kMiniGameCount;
 using PersistentKeys::kToolCount;
 
-using PersistentKeys::kLastDayOfMonth;
+// The states of a mini-game's counter: 0 never opened, 1 opened, 2 counted.
+constexpr ValueRange kCounterStates{0, 2};
 
 constexpr const char* kTag = "PersistentKeys";
 
@@ -111,7 +113,7 @@ template <size_t... Index>
 std::array<IntKey, sizeof...(Index)> miniGameCounters(std::index_sequence<Index...>) {
   return {
       IntKey(formatted("RemainingMiniGameToPlay_", static_cast<int>(Index) + 1, 1, kMiniGameCount),
-             {0, 2})...};
+             kCounterStates)...};
 }
 }  // namespace
 

@@ -42,6 +42,18 @@ bool isDamage(int code) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// What a stored type code (the file's "type" column: 0, 1, 2) holds, for log lines.
+const char* typeName(int type) {
+  switch (type) {
+    case 0:
+      return "a bool";
+    case 1:
+      return "an integer";
+    default:
+      return "a real";
+  }
+}
+
 }  // namespace
 
 SqliteUserDefault::SqliteUserDefault(std::string filePath) : filePath_(std::move(filePath)) {
@@ -281,19 +293,6 @@ const SqliteUserDefault::Entry* SqliteUserDefault::find(const std::string& key) 
   return &it->second;
 }
 
-namespace {
-const char* typeName(int type) {
-  switch (type) {
-    case 0:
-      return "a bool";
-    case 1:
-      return "an integer";
-    default:
-      return "a real";
-  }
-}
-}  // namespace
-
 bool SqliteUserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
   const Entry* entry = find(key);
   if (!entry) return defaultValue;
@@ -308,10 +307,9 @@ int SqliteUserDefault::getIntegerForKey(const std::string& key, int defaultValue
   const Entry* entry = find(key);
   if (!entry) return defaultValue;
   // A value beyond an int (written by something else) reads as the nearest int.
-  auto nearest = [](int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-  };
-  if (entry->type == Type::INTEGER) return nearest(entry->integer);
+  if (entry->type == Type::INTEGER) {
+    return static_cast<int>(std::clamp<int64_t>(entry->integer, INT_MIN, INT_MAX));
+  }
   int value = defaultValue;
   if (entry->type == Type::BOOL) {
     value = entry->integer != 0 ? 1 : 0;
