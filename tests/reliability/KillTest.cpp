@@ -26,6 +26,7 @@
 #include "GameProcess.h"
 #include "core/PersistentKeys.h"
 #include "menus/home/HelloWorldLayout.h"
+#include "menus/shared/CoinWallet.h"
 #include "menus/shared/OfferedLanguages.h"
 #include "menus/popups/ScreenPopups.h"
 #include "minigames/frame/MiniGameFrameLayout.h"
@@ -124,6 +125,9 @@ enum class Driver {
   Adder,         // the soak program's adding player, earning the number-sum game's reward
 };
 
+// When a run is killed: after its writes, or at a moment of a purchase if one comes first.
+enum class Aim { Writes, PurchaseBegun, ToolOnDisk };
+
 bool isToolKey(const std::string& key) {
   for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
     if (key == PersistentKeys::Tool(tool).name()) return true;
@@ -167,10 +171,10 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
     return (dir / "data" / stagekit::SqliteUserDefault::kFileName).string();
   }
 
-  // Starts the game, lets it report `writes` returned writes (updating the model), or with
-  // `atPurchase` until a purchase begins if one comes first, then kills it after a short random
-  // moment. Returns the writes seen.
-  int runAndKill(int writes, bool atPurchase, int kill, std::mt19937& rng) {
+  // Starts the game, lets it report `writes` returned writes (updating the model), or fewer when
+  // `aim` names a moment of a purchase that comes first, then kills it: after a short random
+  // moment, or at once when its tool's flag is reported on disk. Returns the writes seen.
+  int runAndKill(int writes, Aim aim, int kill, std::mt19937& rng) {
     GameProcess game;
     const std::string data = (dir / "data").string() + "/";
     if (GetParam().driver != Driver::Script) {
@@ -198,13 +202,16 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
     std::string line;
     underWay.clear();
     purchase = {};
-    while (seen < writes && !(atPurchase && purchase.open) &&
-           game.nextLine(line, std::chrono::seconds(30))) {
+    auto reached = [&] {
+      if (aim == Aim::PurchaseBegun) return purchase.open;
+      return aim == Aim::ToolOnDisk && purchase.open && !underWay.count(purchase.tool);
+    };
+    while (seen < writes && !reached() && game.nextLine(line, std::chrono::seconds(30))) {
       heard(line, seen);
     }
-    // Up to a few milliseconds more, so the kill lands anywhere in the writes that follow (in
-    // a purchase, within its commit).
-    const int most = atPurchase && purchase.open ? 1000 : 4000;
+    // Up to a few milliseconds more, so the kill lands anywhere in the writes that follow; none
+    // once a tool is on disk, before its payment could follow unless they commit as one.
+    const int most = aim == Aim::ToolOnDisk && reached() ? 0 : 4000;
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::microseconds(std::uniform_int_distribution<int>(0, most)(rng));
     while (std::chrono::steady_clock::now() < until) {
@@ -234,6 +241,7 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
       if (purchase.open && !purchase.payment.empty() && !underWay.count(purchase.tool) &&
           !underWay.count(balanceKey)) {
         purchase.open = false;  // both on disk
+        ++bought;
       }
     }
   }
@@ -282,6 +290,27 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
         << "): half a purchase on disk";
   }
 
+  // Once no tool left unowned is within the balance, the shops have no purchase left to kill:
+  // the player's store goes back to its first tools and coins (in the store, as between two
+  // launches, and in the model), so the kills go on landing in purchases.
+  void restockWhenSoldOut() {
+    for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
+      if (!owned(PersistentKeys::Tool(tool).name()) && CoinWallet::priceOf(tool) <= balance()) {
+        return;
+      }
+    }
+    stagekit::SqliteUserDefault store(storePath());
+    for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
+      if (tool == kOwnedTool) continue;
+      const std::string key = PersistentKeys::Tool(tool).name();
+      store.setBoolForKey(key, false);
+      model[key] = "false";
+    }
+    store.setIntegerForKey(PersistentKeys::TotalCoinsInGame.name(), kBalance);
+    model[PersistentKeys::TotalCoinsInGame.name()] = std::to_string(kBalance);
+    ++restocks;
+  }
+
   // Opens the store as the next launch would and compares it with the model. The one write
   // under way at the kill may or may not be there.
   void expectModelOnDisk(int kill) {
@@ -323,6 +352,8 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
   int rewards = 0;            // the adding player's rewards reported returned
   int highScores = 0;         // high scores reported returned
   int purchases = 0;          // purchases begun
+  int bought = 0;             // purchases whose tool and payment both returned
+  int restocks = 0;           // times the shops were sold out and the store put back
   int purchasesUnderWay = 0;  // purchases under way at a kill
   // The purchase begun last, open until its flag and its payment have both returned.
   struct Purchase {
@@ -340,11 +371,14 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
     const int after = std::uniform_int_distribution<int>(0, 9)(rng) == 0
                           ? 0
                           : std::uniform_int_distribution<int>(1, 40)(rng);
-    // In the shops, every other kill is aimed at a purchase (when one comes before those writes).
+    // In the shops, two kills in three are aimed at a purchase (when one comes before those
+    // writes): a moment after it begins, or as soon as its tool is on disk.
     const bool shop =
         GetParam().driver == Driver::Soak || GetParam().driver == Driver::ActivityShop;
-    writes += runAndKill(after, shop && kill % 2 == 1, kill, rng);
+    const Aim aims[] = {Aim::Writes, Aim::PurchaseBegun, Aim::ToolOnDisk};
+    writes += runAndKill(after, shop ? aims[kill % 3] : Aim::Writes, kill, rng);
     expectModelOnDisk(kill);
+    if (shop && !HasFailure()) restockWhenSoldOut();
   }
   EXPECT_GT(writes, kKillsPerSeed) << "the runs reported too few writes to test anything";
   if (GetParam().driver == Driver::Adder) {
@@ -352,16 +386,12 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesAKill) {
     EXPECT_GT(highScores, 0) << "the player set no high score between the kills";
   }
   if (GetParam().driver == Driver::Soak || GetParam().driver == Driver::ActivityShop) {
-    int bought = 0;
-    for (int tool = 1; tool <= PersistentKeys::kToolCount; ++tool) {
-      bought += tool != kOwnedTool && model[PersistentKeys::Tool(tool).name()] == "true";
-    }
     EXPECT_GT(bought, 0) << "the soak bought nothing between the kills";
   }
   std::printf(
-      "%d kills, %d writes returned, %d rewards, %d high scores, %d purchases begun, %d "
-      "under way at a kill\n",
-      kKillsPerSeed, writes, rewards, highScores, purchases, purchasesUnderWay);
+      "%d kills, %d writes returned, %d rewards, %d high scores; purchases: %d begun, "
+      "%d bought, %d under way at a kill, %d restocks\n",
+      kKillsPerSeed, writes, rewards, highScores, purchases, bought, purchasesUnderWay, restocks);
   // A last run that is not killed starts and ends cleanly on the store the kills left.
   GameProcess last;
   ASSERT_TRUE(last.start({"--data-dir", (dir / "data").string() + "/", "--frames", "5"}));
