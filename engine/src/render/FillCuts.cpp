@@ -180,6 +180,15 @@ Box boundsOf(const Quad& q) {
 }
 
 float areaInside(const Quad& q, const Box& target) {
+  // A quad wholly inside (most are) is its two triangles; only one over an edge is clipped.
+  if (target.contains(boundsOf(q))) {
+    auto twice = [](Vec2 a, Vec2 b, Vec2 c) {
+      return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    };
+    return (twice(q.bl.position, q.br.position, q.tl.position) +
+            twice(q.tl.position, q.br.position, q.tr.position)) /
+           2;
+  }
   // The quad's outline (bl, br, tr, tl) clipped by each side of the target in turn.
   Vec2 polygon[12] = {q.bl.position, q.br.position, q.tr.position, q.tl.position};
   Vec2 clipped[12];

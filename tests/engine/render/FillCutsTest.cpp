@@ -31,10 +31,17 @@ int largestDifference(const Image& a, const Image& b) {
   return worst;
 }
 
+// A triangle wave from 0 up to `top` and back, one step a unit: smooth, as drawn pictures are.
+int wave(int v, int top) {
+  const int t = v % (2 * top);
+  return t < top ? t : 2 * top - t;
+}
+
 // Straight-alpha pixels of a width x height picture that shows only inside `shown` (left, top,
-// right, bottom): a pattern of colours, strong up to the edges of that block, so the filter's
-// reach past the last visible pixel shows. `solidInside` makes the block's
-// inside opaque (a board with soft edges).
+// right, bottom): colours and alpha in gentle slopes (a few steps a pixel, as in drawn pictures;
+// between texels far apart in colour the filter's weights round differently wherever a quad's
+// corners move), strong up to the edges of that block, so the filter's reach past the last
+// visible pixel shows. `solidInside` makes the block's inside opaque (a board with soft edges).
 std::vector<uint8_t> marginPixels(int width, int height, PixelRect shown, bool solidInside) {
   std::vector<uint8_t> px(static_cast<std::size_t>(width) * height * 4, 0);
   for (int y = shown.top; y < shown.bottom; ++y) {
@@ -42,13 +49,12 @@ std::vector<uint8_t> marginPixels(int width, int height, PixelRect shown, bool s
       uint8_t* p = &px[(static_cast<std::size_t>(y) * width + x) * 4];
       const int edge =
           std::min({x - shown.left, shown.right - 1 - x, y - shown.top, shown.bottom - 1 - y});
-      p[0] = static_cast<uint8_t>(40 + (x * 37) % 200);
-      p[1] = static_cast<uint8_t>(30 + (y * 53) % 210);
-      p[2] = static_cast<uint8_t>(90 + ((x + y) * 11) % 160);
-      // Strong at the very edge, so what the filter reads past it shows.
+      p[0] = static_cast<uint8_t>(40 + wave(x * 5, 200));
+      p[1] = static_cast<uint8_t>(30 + wave(y * 6, 210));
+      p[2] = static_cast<uint8_t>(90 + wave((x + y) * 3, 160));
       const int ramp = 190 + edge * 30;
       p[3] = static_cast<uint8_t>(
-          std::min(255, solidInside ? ramp : std::min(ramp, 120 + (x * y) % 136)));
+          std::min(255, solidInside ? ramp : std::min(ramp, 120 + wave(x * 4 + y * 3, 135))));
     }
   }
   return px;
