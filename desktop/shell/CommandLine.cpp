@@ -106,6 +106,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
       result.options.logStoreWrites = true;
       continue;
     }
+    if (arg == "--whole-quads") {
+      result.options.wholeQuads = true;
+      continue;
+    }
     std::string name = arg;
     std::optional<std::string> value;
     if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -147,6 +151,7 @@ std::string usageText(const std::string& program) {
          "  --accel-rate HZ       acceleration events a second (default 50)\n"
          "  --native NAME=VALUE   call a native entry at start-up (repeatable)\n"
          "  --log-store-writes    log each store write once it is on disk\n"
+         "  --whole-quads         fill every quad whole (the fill cuts off, for comparisons)\n"
          "  --help                show this text\n"
          "Mouse: left button = touch; right-button drag = tilt. Keys: Escape/Backspace = back,\n"
          "arrows/WASD = tilt, F12 or P = screenshot.\n";

@@ -272,6 +272,7 @@ bool Run::openWindow() {
 
   renderer_ = std::make_unique<stagekit::GLRenderer>(surface_->getDrawableWidth(),
                                                      surface_->getDrawableHeight());
+  renderer_->setFillCutsEnabled(!options_.wholeQuads);
   textures_ = std::make_unique<stagekit::TextureCache>(services_->files().getSearchPaths());
   director_ = std::make_unique<stagekit::Director>();
   director_->setRenderer(renderer_.get());

@@ -20,6 +20,7 @@ struct ShellOptions {
   // Natives to run at start-up, in order (--native NAME=VALUE).
   std::vector<std::pair<std::string, std::string>> natives;
   bool logStoreWrites = false;  // log every store write once it returned (--log-store-writes)
+  bool wholeQuads = false;      // the renderer's fill cuts off, for comparisons (--whole-quads)
   bool help = false;            // print the usage and exit (--help)
 };
 

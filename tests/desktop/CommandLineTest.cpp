@@ -39,6 +39,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--native",
                                           "getMountFilePath=/a=b",
                                           "--log-store-writes",
+                                          "--whole-quads",
                                           "--help"});
   ASSERT_TRUE(r.ok) << r.error;
   const ShellOptions& o = r.options;
@@ -56,6 +57,7 @@ TEST(CommandLine, ReadsEveryOption) {
             (std::vector<Native>{
                 {"ScaleMyView", "50"}, {"getKeyValue", ""}, {"getMountFilePath", "/a=b"}}));
   EXPECT_TRUE(o.logStoreWrites);
+  EXPECT_TRUE(o.wholeQuads);
   EXPECT_TRUE(o.help);
 }
 
