@@ -96,6 +96,7 @@ class GLRenderer : public Renderer {
   uint32_t whiteTexture_ = 0;
   TextureAtlas atlas_;
   bool atlasEnabled_ = true;
+  uint64_t framesEnded_ = 0;  // no picture is packed before the first frame has ended
   bool fillCuts_ = true;
   bool allChannels_ = true;
   Size designSize_{768, 1024};

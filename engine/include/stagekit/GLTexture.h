@@ -45,7 +45,9 @@ class GLTexture : public Texture {
     AtlasRect rect;
     const Ref* owner = nullptr;
   };
-  Binding bindIn(TextureAtlas* atlas) const;
+  // With `packNow` false a picture not yet packed is drawn from a texture of its own and keeps
+  // its pixels, to be packed on a later draw (the first frame makes no atlas page).
+  Binding bindIn(TextureAtlas* atlas, bool packNow = true) const;
   // Marks a bitmap font's glyph page, which is packed up to a larger size than a picture.
   void setGlyphPage() { packedSide_ = TextureAtlas::kMaxPackedGlyphPageSide; }
 
@@ -76,6 +78,9 @@ class GLTexture : public Texture {
   void decodeFile() const;
   // Drops the pixels once uploaded, when the file can give them again.
   void dropPixels() const;
+  // The GL name of a texture of its own, uploading the pixels first if this context has not
+  // seen them (and then dropping them unless `keepPixels`).
+  uint32_t upload(bool keepPixels) const;
 
   mutable std::vector<uint8_t> pixels_;  // dropped after upload when sourcePath_ is set
   mutable PixelCoverage coverage_;       // kept when the pixels are dropped

@@ -161,6 +161,7 @@ void GLRenderer::beginFrame(Size designSize) {
 
 void GLRenderer::endFrame() {
   flush();
+  ++framesEnded_;
   lastDrawCalls_ = drawCalls_;
   lastQuads_ = quadsDrawn_;
   const double screen = static_cast<double>(designSize_.width) * designSize_.height;
@@ -201,7 +202,9 @@ void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_
   bool onPage = false;
   const auto* glTexture = dynamic_cast<const GLTexture*>(texture);
   if (glTexture) {
-    binding = glTexture->bindIn(atlasEnabled_ ? &atlas_ : nullptr);
+    // The first frame makes no atlas page (a page is a large clear allocation, which start-up
+    // would wait for): its pictures draw alone and are packed from the next frame on.
+    binding = glTexture->bindIn(atlasEnabled_ ? &atlas_ : nullptr, framesEnded_ > 0);
     onPage = binding.owner != glTexture;
   } else if (AtlasPage* page = !batches_.empty() && batches_.back().onPage
                                    ? static_cast<AtlasPage*>(batches_.back().owner.get())

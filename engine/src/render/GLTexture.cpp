@@ -122,17 +122,22 @@ const std::vector<uint8_t>& GLTexture::pixelsForUpload(std::vector<uint8_t>& scr
   return scratch;
 }
 
-GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas) const {
+GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas, bool packNow) const {
   if (atlas && packable_ && SDL_GL_GetCurrentContext()) {
     if (page_ && page_->getGeneration() == GLSurface::contextGeneration()) {
       return {page_->getGLName(), atlasRect_, page_.get()};
     }
     page_ = nullptr;
+    // Drawn alone for now; the pixels stay, so that packing it later decodes nothing again.
+    if (!packNow) return {upload(true), AtlasRect{}, this};
     std::vector<uint8_t> scratch;
     const std::vector<uint8_t>& pixels = pixelsForUpload(scratch);
     if (atlas->place(getPixelsWide(), getPixelsHigh(), pixels.data(), page_, atlasRect_,
                      packedSide_)) {
       dropPixels();
+      // The texture it was drawn from before it was packed is not needed any more.
+      if (glName_ && generation_ == GLSurface::contextGeneration()) glDeleteTextures(1, &glName_);
+      glName_ = 0;
       return {page_->getGLName(), atlasRect_, page_.get()};
     }
     packable_ = false;  // too large or no page: it keeps a texture of its own
@@ -141,6 +146,10 @@ GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas) const {
 }
 
 uint32_t GLTexture::getGLName() const {
+  return upload(false);
+}
+
+uint32_t GLTexture::upload(bool keepPixels) const {
   if (glName_ && generation_ == GLSurface::contextGeneration()) return glName_;
   if (!SDL_GL_GetCurrentContext()) return 0;
   std::vector<uint8_t> scratch;
@@ -157,7 +166,7 @@ uint32_t GLTexture::getGLName() const {
                GL_UNSIGNED_BYTE, source.data());
   glName_ = name;
   generation_ = GLSurface::contextGeneration();
-  dropPixels();
+  if (!keepPixels) dropPixels();
   return glName_;
 }
 

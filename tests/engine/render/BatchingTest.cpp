@@ -139,11 +139,35 @@ TEST_F(BatchingTest, ParkedPicturesNeitherDrawNorBreakABatch) {
     sprite->setPosition(p.at);
     scene_->addChild(sprite);
   }
+  frame();  // the first frame packs nothing
   RefPtr<Image> window = frame();
   EXPECT_EQ(gl_->renderer->getDrawCalls(), 1u);
   EXPECT_EQ(gl_->renderer->getQuadCount(), 3u);
   EXPECT_NE(at(*window, 760, 300), 0x000000FFu);  // the inside half of the edge picture
   EXPECT_EQ(at(*window, 384, 900), 0x000000FFu);  // nothing of the parked sky came through
+}
+
+// The first frame makes no atlas page: its small pictures draw from textures of their own and
+// go onto a page on their next draw, without being decoded again, and the window looks the same.
+TEST_F(BatchingTest, TheFirstFrameDrawsPicturesAloneAndTheNextPacksThem) {
+  services_->files().setSearchPaths({std::string(SK_RESOURCES_DIR) + "/"});
+  const char* names[] = {"Coin2.png", "Back_Button.png", "coin board.png", "Coin_100.png"};
+  int i = 0;
+  for (const char* name : names) {
+    Sprite* sprite = Sprite::create(name);
+    sprite->setPosition(120.0f + i * 170.0f, 500.0f + (i % 2) * 200.0f);
+    scene_->addChild(sprite);
+    ++i;
+  }
+  RefPtr<Image> first = frame();
+  EXPECT_EQ(gl_->renderer->getDrawCalls(), std::size(names));
+  RefPtr<Image> packed = frame();
+  EXPECT_EQ(gl_->renderer->getDrawCalls(), 1u);
+  EXPECT_LE(largestDifference(*first, *packed), 0);
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(cache_->getTextureForKey(name)->getDecodeCount(), 1);
+  }
 }
 
 }  // namespace
