@@ -6,7 +6,8 @@
 // finished, where the shim ends the process. Printed: each side's median, min and max wall
 // time and CPU (user + system of the whole process, rasteriser threads included), and the
 // ratio taken round by round.
-//   build/release/bench/bench_startup [ROUNDS]      (default 15)
+//   build/release/bench/bench_startup [--exe PATH] [ROUNDS]      (default 15)
+// --exe plays another build of the desktop executable against the same floor.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -87,6 +88,12 @@ void printRow(const char* name, const std::vector<double>& values, const char* u
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string executable = SK_DESKTOP_EXE;
+  if (argc >= 3 && std::string(argv[1]) == "--exe") {
+    executable = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
   const fs::path scratch = fs::temp_directory_path() / ("sk-startup-" + std::to_string(getpid()));
   std::vector<double> gameWall, floorWall, gameCpu, floorCpu, wallRatio, cpuRatio;
@@ -96,8 +103,8 @@ int main(int argc, char** argv) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     const std::string data = (scratch / "data").string();
-    const std::vector<std::string> game = {SK_DESKTOP_EXE, "--headless", "--data-dir",
-                                           data,           "--frames",   "1"};
+    const std::vector<std::string> game = {executable, "--headless", "--data-dir",
+                                           data,       "--frames",   "1"};
     const std::vector<std::string> floor = {SK_STARTUP_FLOOR_EXE, "576", "768"};
     Sample g, f;
     if (round % 2 == 0) {

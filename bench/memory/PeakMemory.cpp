@@ -7,6 +7,7 @@
 //     bench/memory/loop.txt (every screen, from home back to home) played N times in one run:
 //     the resident size at the end of each loop (when the loop's last screenshot is on disk),
 //     and the run's peak
+//   --exe PATH (first) plays another build of the desktop executable, to compare two builds
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string gExecutable = SK_DESKTOP_EXE;
 
 struct RunResult {
   long peakKib = -1;             // the child's peak resident size, or -1 when it failed
@@ -49,8 +52,9 @@ RunResult play(const fs::path& script, const fs::path& scratch, int loops) {
   pid_t child = fork();
   if (child == 0) {
     if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
-    execl(SK_DESKTOP_EXE, SK_DESKTOP_EXE, "--headless", "--data-dir", data.c_str(), "--script",
-          scriptPath.c_str(), "--screenshot", shot.c_str(), static_cast<char*>(nullptr));
+    execl(gExecutable.c_str(), gExecutable.c_str(), "--headless", "--data-dir", data.c_str(),
+          "--script", scriptPath.c_str(), "--screenshot", shot.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   if (child < 0) return result;
@@ -149,6 +153,11 @@ int playLoops(const fs::path& scratch, int loops) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--exe") {
+    gExecutable = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   const fs::path scratch = fs::temp_directory_path() / ("sk-memory-" + std::to_string(getpid()));
   int code = 0;
   if (argc == 3 && std::string(argv[1]) == "--loops" && std::atoi(argv[2]) > 0) {
@@ -156,7 +165,7 @@ int main(int argc, char** argv) {
   } else if (argc == 1) {
     code = playTours(scratch);
   } else {
-    std::fprintf(stderr, "usage: %s [--loops N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--exe PATH] [--loops N]\n", argv[0]);
     code = 2;
   }
   fs::remove_all(scratch);
