@@ -206,6 +206,13 @@ class Sequence : public ActionInterval {
   void stop() override;
   Sequence* clone() const override;
   bool init(const std::vector<FiniteTimeAction*>& actions);
+  // Takes the steps' durations again, after a kept sequence's steps were re-initialised with
+  // new ones (see ActionPool). Only between runs: a running sequence keeps its times.
+  void retime();
+  // The step at `index` (null past the last), to re-initialise a kept sequence's steps.
+  FiniteTimeAction* getStep(std::size_t index) const {
+    return index < actions_.size() ? actions_[index].get() : nullptr;
+  }
 
  private:
   std::vector<RefPtr<FiniteTimeAction>> actions_;

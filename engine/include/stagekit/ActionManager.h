@@ -19,7 +19,7 @@ namespace stagekit {
 
 class ActionManager {
  public:
-  ActionManager() = default;
+  ActionManager();
   ~ActionManager();
   ActionManager(const ActionManager&) = delete;
   ActionManager& operator=(const ActionManager&) = delete;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace stagekit {
 
@@ -19,8 +20,8 @@ class AudioEngine {
 
   // Plays the effect `name` (resolved through FileUtils) once or looping; pitch 1 is the
   // recorded pitch, pan -1..1 (0 centre), gain 0..1 on top of the effects volume.
-  // Returns the effect's id.
-  virtual unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1.0f,
+  // Returns the effect's id. The name is a view, so a caller's literal becomes no string.
+  virtual unsigned playEffect(std::string_view name, bool loop = false, float pitch = 1.0f,
                               float pan = 0.0f, float gain = 1.0f) = 0;
   // Stops one effect.
   virtual void stopEffect(unsigned id) = 0;

@@ -48,6 +48,10 @@ bool parseBitmapFont(std::string_view text, BitmapFontData& out, std::string& er
 // only at "\n". Spaces at a break are dropped.
 std::vector<std::u32string> wrapBitmapText(const BitmapFontData& font, std::u32string_view text,
                                            float lineWidth);
+// The same into `lines`, reusing its strings' room: a label whose text changes to one no longer
+// than before allocates nothing.
+void wrapBitmapText(const BitmapFontData& font, std::u32string_view text, float lineWidth,
+                    std::vector<std::u32string>& lines);
 // Width of one line in font pixels: the sum of advances and kernings.
 float measureBitmapLine(const BitmapFontData& font, std::u32string_view line);
 
@@ -70,5 +74,7 @@ class BitmapFont : public Ref {
 
 // Decodes UTF-8 into code points; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+// The same into `out`, reusing its room.
+void decodeUtf8(std::string_view text, std::u32string& out);
 
 }  // namespace stagekit

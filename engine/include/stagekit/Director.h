@@ -45,6 +45,7 @@ class Renderer;
 class Scene;
 class Scheduler;
 class TextureSource;
+class ParticleDescriptions;
 class TransitionScene;
 
 enum class ResolutionPolicy {
@@ -158,6 +159,8 @@ class Director {
   // Where sprites find pictures (not owned; the host installs the texture cache).
   void setTextureSource(TextureSource* source) { textureSource_ = source; }
   TextureSource* getTextureSource() const { return textureSource_; }
+  // The particle descriptions read in this run (each file parsed once).
+  ParticleDescriptions& getParticleDescriptions() { return *particleDescriptions_; }
 
   // Draws the running scene into a renderer (a frame's step 5; also used for captures).
   void drawScene(Renderer& renderer);
@@ -232,6 +235,7 @@ class Director {
   std::unique_ptr<ActionManager> actionManager_;
   std::unique_ptr<EventDispatcher> dispatcher_;
   std::unique_ptr<NullRenderer> nullRenderer_;
+  std::unique_ptr<ParticleDescriptions> particleDescriptions_;
   Renderer* renderer_ = nullptr;
   TextureSource* textureSource_ = nullptr;
   bool screenLeft_ = false;  // a scene went this frame: unused pictures go after the frame

@@ -103,6 +103,15 @@ class EventDispatcher {
   std::unordered_map<int, ActiveTouch> touches_;
   std::vector<Ranked> ranked_;  // the candidates of the dispatch being ordered
   std::vector<std::vector<RefPtr<EventListener>>> spareLists_;
+  // What ended fingers leave behind, reused by the next ones so a tap allocates nothing once
+  // warmed up: their touch objects (taken again only when nothing else still holds one) and
+  // the index entries of the touch map.
+  std::vector<RefPtr<Touch>> spareTouches_;
+  std::vector<std::unordered_map<int, ActiveTouch>::node_type> spareEntries_;
+  // A touch object for a finger that begins: a spare one set anew, or a new one.
+  RefPtr<Touch> freshTouch(int id, const Vec2& location);
+  // Forgets an ended finger, keeping what it leaves for the next ones.
+  void forget(int id);
   std::size_t drawCount_ = 0;
   unsigned long nextTouch_ = 1;
   unsigned long nextOrder_ = 1;

@@ -70,6 +70,7 @@ class Label : public Node {
   std::string fntFile_;
   RefPtr<BitmapFont> font_;
   int maxLineWidth_ = 0;
+  std::u32string decoded_;
   std::vector<std::u32string> lines_;
   std::vector<Quad> glyphQuads_;  // in node space, white, opaque
   std::vector<int> glyphPages_;

@@ -32,7 +32,7 @@ class MixerAudioEngine : public AudioEngine {
   MixerAudioEngine(const MixerAudioEngine&) = delete;
   MixerAudioEngine& operator=(const MixerAudioEngine&) = delete;
 
-  unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1.0f,
+  unsigned playEffect(std::string_view name, bool loop = false, float pitch = 1.0f,
                       float pan = 0.0f, float gain = 1.0f) override;
   void stopEffect(unsigned id) override;
   void pauseEffect(unsigned id) override;
@@ -66,7 +66,7 @@ class MixerAudioEngine : public AudioEngine {
 
   // The decoded sound of a name, loading it on first use; null when it cannot be loaded
   // (logged once, the failure is remembered).
-  Mix_Chunk* chunkFor(const std::string& name);
+  Mix_Chunk* chunkFor(std::string_view name);
   // The channel now playing the effect `id`, or -1.
   int channelOf(unsigned id) const;
   // Applies the effects volume and the channel's gain to the channel.
@@ -77,7 +77,7 @@ class MixerAudioEngine : public AudioEngine {
   float effectsVolume_ = 1.0f;
   float musicVolume_ = 1.0f;
   std::vector<ChannelState> channels_;
-  std::map<std::string, ChunkPtr> chunks_;
+  std::map<std::string, ChunkPtr, std::less<>> chunks_;  // found by a view
 };
 
 }  // namespace stagekit

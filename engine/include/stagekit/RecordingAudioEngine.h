@@ -45,7 +45,7 @@ class RecordingAudioEngine : public AudioEngine {
   using Clock = std::function<double()>;
   void setClock(Clock clock) { clock_ = std::move(clock); }
 
-  unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1.0f,
+  unsigned playEffect(std::string_view name, bool loop = false, float pitch = 1.0f,
                       float pan = 0.0f, float gain = 1.0f) override;
   void stopEffect(unsigned id) override;
   void pauseEffect(unsigned id) override;

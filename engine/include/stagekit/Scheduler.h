@@ -116,9 +116,11 @@ class Scheduler {
   };
 
   Timer* find(const Node* target, SEL_SCHEDULE selector, const std::string* key) const;
-  // Re-periods the pending timer of the same key, or adds `timer` with its first due time.
-  void scheduleTimer(Timer timer, float interval, unsigned repeat, float delay);
-  void add(Timer timer);
+  // A cleared timer to fill in (a spent one's storage when there is one); add() then files it.
+  Timer& fresh();
+  void add();
+  // Sets the period, the first due time and the repeat count, then adds the timer.
+  void armAndAdd(Timer& timer, float interval, unsigned repeat, float delay);
   void kill(Timer& timer);
   // Destroys a dead timer's callable (its captures may call back into the scheduler).
   static void releaseCallback(Timer& timer);
@@ -132,7 +134,13 @@ class Scheduler {
   // they were made. A Timer stays at one address until compaction, which never runs in a pass.
   std::vector<std::unique_ptr<Timer>> updates_;
   std::vector<std::unique_ptr<Timer>> timers_;
-  std::unordered_map<const Node*, TargetTimers> byTarget_;
+  using TargetIndex = std::unordered_map<const Node*, TargetTimers>;
+  TargetIndex byTarget_;
+  // What spent timers and targets leave behind, reused by the next ones; and the timer being
+  // filled in between fresh() and add().
+  std::vector<std::unique_ptr<Timer>> spareTimers_;
+  std::vector<TargetIndex::node_type> spareTargets_;
+  std::unique_ptr<Timer> filling_;
   std::size_t liveCount_ = 0;
   std::size_t deadCount_ = 0;
   uint64_t frame_ = 0;

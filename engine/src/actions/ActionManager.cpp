@@ -19,7 +19,25 @@ namespace {
 constexpr std::size_t kCompactFloor = 64;
 // The actions a new target's list has room for before it grows.
 constexpr std::size_t kSlotsPerTarget = 4;
+// The spare targets made with the manager.
+constexpr std::size_t kSpareTargets = 64;
 }  // namespace
+
+ActionManager::ActionManager() {
+  // Room for the targets of a busy screen made up front: a moment when more nodes than ever
+  // before run actions at once (a flock, a hop and a pose together) takes spares rather than
+  // allocating. Each spare index node is made under a stand-in key, never a node's address.
+  entries_.reserve(kSpareTargets);
+  index_.reserve(kSpareTargets);
+  spareKeys_.reserve(kSpareTargets);
+  spareSlots_.reserve(kSpareTargets);
+  for (std::size_t i = 0; i < kSpareTargets; ++i) {
+    const auto* standIn = reinterpret_cast<const Node*>(i + 1);
+    index_.emplace(standIn, 0);
+    spareKeys_.push_back(index_.extract(standIn));
+    spareSlots_.emplace_back().reserve(kSlotsPerTarget);
+  }
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
   if (!target) return nullptr;

@@ -49,6 +49,19 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
   return initWithDuration(static_cast<float>(total));
 }
 
+void Sequence::retime() {
+  if (target_) {
+    SK_LOGW("Action", "a running sequence keeps its times");
+    return;
+  }
+  double total = 0;
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    total += actions_[i]->getDuration();
+    ends_[i] = total;
+  }
+  initWithDuration(static_cast<float>(total));
+}
+
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   current_ = 0;

@@ -9,7 +9,7 @@ namespace {
 // Accepts every call and plays nothing; ids follow the usual rules.
 class SilentAudioEngine : public AudioEngine {
  public:
-  unsigned playEffect(const std::string&, bool, float, float, float) override { return nextId_++; }
+  unsigned playEffect(std::string_view, bool, float, float, float) override { return nextId_++; }
   void stopEffect(unsigned) override {}
   void pauseEffect(unsigned) override {}
   void resumeEffect(unsigned) override {}

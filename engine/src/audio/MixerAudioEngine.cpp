@@ -49,9 +49,10 @@ MixerAudioEngine::~MixerAudioEngine() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& name) {
-  auto cached = chunks_.find(name);
+Mix_Chunk* MixerAudioEngine::chunkFor(std::string_view view) {
+  auto cached = chunks_.find(view);
   if (cached != chunks_.end()) return cached->second.get();
+  const std::string name(view);  // a sound heard for the first time
 
   FileUtils* files = FileUtils::getInstance();
   std::string path = files->fullPathForFilename(name);
@@ -83,8 +84,8 @@ Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& name) {
   return chunk;
 }
 
-unsigned MixerAudioEngine::playEffect(const std::string& name, bool loop, float /*pitch*/,
-                                      float pan, float gain) {
+unsigned MixerAudioEngine::playEffect(std::string_view name, bool loop, float /*pitch*/, float pan,
+                                      float gain) {
   unsigned id = nextId_++;
   if (nextId_ == 0) nextId_ = 1;  // 0 is never an id, even after four billion plays
 
@@ -100,12 +101,14 @@ unsigned MixerAudioEngine::playEffect(const std::string& name, bool loop, float 
     Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1.0f - pan)),
                    static_cast<Uint8>(255 * std::min(1.0f, 1.0f + pan)));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-      SK_LOGE(kTag, "cannot play \"%s\": %s", name.c_str(), Mix_GetError());
+      SK_LOGE(kTag, "cannot play \"%.*s\": %s", static_cast<int>(name.size()), name.data(),
+              Mix_GetError());
       channels_[channel] = {};
     }
     return id;
   }
-  SK_LOGW(kTag, "all %d channels busy: \"%s\" dropped", kChannelCount, name.c_str());
+  SK_LOGW(kTag, "all %d channels busy: \"%.*s\" dropped", kChannelCount,
+          static_cast<int>(name.size()), name.data());
   return id;
 }
 

@@ -14,7 +14,7 @@ AudioCall& RecordingAudioEngine::record(AudioCall::Kind kind) {
   return calls_.back();
 }
 
-unsigned RecordingAudioEngine::playEffect(const std::string& name, bool loop, float, float,
+unsigned RecordingAudioEngine::playEffect(std::string_view name, bool loop, float, float,
                                           float gain) {
   AudioCall& call = record(AudioCall::Kind::PLAY);
   call.name = name;
@@ -22,7 +22,7 @@ unsigned RecordingAudioEngine::playEffect(const std::string& name, bool loop, fl
   call.id = nextId_++;
   call.value = gain;
   playing_[call.id] = call;
-  names_[call.id] = name;
+  names_[call.id] = std::string(name);
   return call.id;
 }
 

@@ -36,6 +36,8 @@ const char* levelName(LogLevel level) {
 }  // namespace
 
 void logMessage(LogLevel level, const char* tag, const char* format, ...) {
+  // A line that fits the stack buffer is formatted and handed on without touching the heap,
+  // so a screen that logs on every touch or landing allocates nothing for it.
   char stackBuffer[1024];
   va_list args;
   va_start(args, format);
@@ -43,22 +45,24 @@ void logMessage(LogLevel level, const char* tag, const char* format, ...) {
   va_copy(copy, args);
   int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, args);
   va_end(args);
-  std::string message;
+  std::string_view message;
+  std::vector<char> big;
   if (needed < 0) {
     message = format;
   } else if (static_cast<size_t>(needed) < sizeof stackBuffer) {
-    message.assign(stackBuffer, static_cast<size_t>(needed));
+    message = std::string_view(stackBuffer, static_cast<size_t>(needed));
   } else {
-    std::vector<char> big(static_cast<size_t>(needed) + 1);
+    big.resize(static_cast<size_t>(needed) + 1);
     std::vsnprintf(big.data(), big.size(), format, copy);
-    message.assign(big.data(), static_cast<size_t>(needed));
+    message = std::string_view(big.data(), static_cast<size_t>(needed));
   }
   va_end(copy);
   std::lock_guard<std::recursive_mutex> held(sinkLock());
   if (currentSink()) {
     currentSink()(level, tag ? tag : "", message);
   } else {
-    std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", message.c_str());
+    std::fprintf(stderr, "%s/%s: %.*s\n", levelName(level), tag ? tag : "",
+                 static_cast<int>(message.size()), message.data());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "stagekit/ActionManager.h"
 #include "stagekit/EventDispatcher.h"
 #include "stagekit/Log.h"
+#include "stagekit/ParticleDescriptions.h"
 #include "stagekit/Renderer.h"
 #include "stagekit/Scene.h"
 #include "stagekit/Scheduler.h"
@@ -29,6 +30,7 @@ Director::Director()
       actionManager_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
       nullRenderer_(std::make_unique<NullRenderer>()),
+      particleDescriptions_(std::make_unique<ParticleDescriptions>()),
       renderer_(nullRenderer_.get()),
       previous_(liveDirector()) {
   liveDirector() = this;

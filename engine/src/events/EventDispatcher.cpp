@@ -100,6 +100,8 @@ bool EventDispatcher::canHear(const EventListener& listener) const {
 
 namespace {
 constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
+// Ended fingers' touch objects and index entries kept for the next ones, at most.
+constexpr std::size_t kSpareTouches = 16;
 }  // namespace
 
 // Orders candidates by their node, so the scene walk finds a node's listeners by a binary search.
@@ -184,9 +186,9 @@ void EventDispatcher::tally(const ActiveTouch& touch, int change) {
 
 void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec2& view) {
   if (findTouch(id)) dispatchTouchCancelled(id, location, view);  // a finger cannot begin twice
-  RefPtr<Touch> touch(Touch::create(id, location));
+  RefPtr<Touch> touch = freshTouch(id, location);
   touch->setLocationInView(view);
-  std::vector<RefPtr<EventListener>> claimants;
+  std::vector<RefPtr<EventListener>> claimants = takeList();
   EventTouch event(EventTouch::EventCode::BEGAN);
   ++dispatchDepth_;
   std::vector<RefPtr<EventListener>> listeners = takeList();
@@ -206,8 +208,25 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location, const Vec
   }
   --dispatchDepth_;
   if (!claimants.empty()) {
-    ActiveTouch& active = touches_[id] = {touch, std::move(claimants), nextTouch_++};
+    auto entry = touches_.end();
+    if (spareEntries_.empty()) {
+      entry = touches_.emplace(id, ActiveTouch{}).first;
+    } else {
+      auto node = std::move(spareEntries_.back());
+      spareEntries_.pop_back();
+      node.key() = id;
+      entry = touches_.insert(std::move(node)).position;
+    }
+    ActiveTouch& active = entry->second;
+    active.touch = touch;
+    active.claimants = std::move(claimants);
+    active.sequence = nextTouch_++;
     tally(active, +1);
+  } else {
+    giveBack(std::move(claimants));
+    if (touch->getReferenceCount() == 1 && spareTouches_.size() < kSpareTouches) {
+      spareTouches_.push_back(std::move(touch));
+    }
   }
   compact();
   giveBack(std::move(listeners));
@@ -224,7 +243,7 @@ void EventDispatcher::deliver(EventTouch::EventCode code, int id, const Vec2& lo
   const bool last = code != EventTouch::EventCode::MOVED;
   if (last) {
     tally(*active, -1);
-    touches_.erase(id);
+    forget(id);
   }
   if (location != touch->getLocation() || code == EventTouch::EventCode::MOVED) {
     touch->moveTo(location, view);
@@ -256,6 +275,33 @@ void EventDispatcher::deliver(EventTouch::EventCode code, int id, const Vec2& lo
   --dispatchDepth_;
   compact();
   giveBack(std::move(claimants));
+  // An ended finger's touch is kept for the next one, unless a handler still holds it.
+  if (last && touch->getReferenceCount() == 1 && spareTouches_.size() < kSpareTouches) {
+    spareTouches_.push_back(std::move(touch));
+  }
+}
+
+RefPtr<Touch> EventDispatcher::freshTouch(int id, const Vec2& location) {
+  while (!spareTouches_.empty()) {
+    RefPtr<Touch> touch = std::move(spareTouches_.back());
+    spareTouches_.pop_back();
+    if (touch->getReferenceCount() != 1) continue;  // held elsewhere since: left to its holder
+    touch->init(id, location);
+    return touch;
+  }
+  return RefPtr<Touch>(Touch::create(id, location));
+}
+
+void EventDispatcher::forget(int id) {
+  auto entry = touches_.find(id);
+  if (entry == touches_.end()) return;
+  giveBack(std::move(entry->second.claimants));
+  entry->second.touch.reset();
+  if (spareEntries_.size() < kSpareTouches) {
+    spareEntries_.push_back(touches_.extract(entry));
+  } else {
+    touches_.erase(entry);
+  }
 }
 
 void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location, const Vec2& view) {

@@ -8,6 +8,7 @@
 #include "stagekit/Director.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/Log.h"
+#include "stagekit/ParticleDescriptions.h"
 
 namespace stagekit {
 
@@ -24,30 +25,18 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-  std::string path = detail::resolveResource(plistFile);
-  if (path.empty()) {
-    SK_LOGE("ParticleSystem", "particle description \"%s\" not found", plistFile.c_str());
-    return false;
-  }
-  ValueMap description = FileUtils::getInstance()->getValueMapFromFile(path);
-  if (description.empty()) return false;  // the reader has logged why
-  ParticleConfig config;
-  std::string error;
-  if (!parseParticleConfig(description, config, error)) {
-    SK_LOGE("ParticleSystem", "particle description \"%s\" is malformed: %s", plistFile.c_str(),
-            error.c_str());
-    return false;
-  }
+  // Read once a run: the director keeps what was parsed (a run without one reads every time).
+  Director* director = Director::getInstance();
+  ParticleDescriptions once;
+  ParticleDescriptions& descriptions = director ? director->getParticleDescriptions() : once;
+  const ParticleDescriptions::Description* description = descriptions.find(plistFile);
+  if (!description) return false;
   RefPtr<Texture> texture;
-  if (!config.textureFileName.empty()) {
-    Director* director = Director::getInstance();
-    TextureSource* source = director ? director->getTextureSource() : nullptr;
-    std::string texturePath = config.textureFileName.front() == '/'
-                                  ? config.textureFileName
-                                  : detail::folderOf(path) + config.textureFileName;
-    if (source) texture = source->getTexture(texturePath);
+  TextureSource* source = director ? director->getTextureSource() : nullptr;
+  if (source && !description->texturePath.empty()) {
+    texture = source->getTexture(description->texturePath);
   }
-  return initWithConfig(config, texture.get());
+  return initWithConfig(description->config, texture.get());
 }
 
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture* texture) {

@@ -274,6 +274,8 @@ void Node::setLocalZOrder(int z) {
 
 void Node::sortAllChildren() {
   if (!drawOrderDirty_ && drawOrder_.size() == children_.size()) return;
+  // As much room as the children have, so the draw order grows only when the children did.
+  drawOrder_.reserve(children_.capacity());
   drawOrder_ = children_;
   // Arrival numbers are unique, so this order is total and an in-place sort gives what a stable
   // one would, without the stable sort's scratch buffer (an allocation whenever a child comes).

@@ -12,9 +12,22 @@ constexpr double kDueEpsilon = 1e-6;
 // Between frames, dead timers are dropped from the run lists only once there are this many and
 // they outnumber the living: each clean-up then costs the same however many timers exist.
 constexpr std::size_t kCompactFloor = 64;
+// At most this many spent timers and target entries are kept for reuse.
+constexpr std::size_t kSpareFloor = 64;
+// Room for a key's characters in a timer made up front (the keys the screens use are shorter).
+constexpr std::size_t kKeyRoom = 40;
 }  // namespace
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler() {
+  // Spent-timer storage made up front, so a moment with more one-off timers pending than ever
+  // before takes spares rather than allocating.
+  spareTimers_.reserve(kSpareFloor);
+  for (std::size_t i = 0; i < kSpareFloor / 2; ++i) {
+    spareTimers_.push_back(std::make_unique<Timer>());
+    spareTimers_.back()->key.reserve(kKeyRoom);
+  }
+  spareTargets_.reserve(kSpareFloor);
+}
 Scheduler::~Scheduler() = default;
 
 Scheduler::Timer* Scheduler::find(const Node* target, SEL_SCHEDULE selector,
@@ -28,10 +41,48 @@ Scheduler::Timer* Scheduler::find(const Node* target, SEL_SCHEDULE selector,
   return nullptr;
 }
 
-void Scheduler::add(Timer timer) {
-  timer.bornFrame = inFrame_ ? frame_ : 0;
-  auto owned = std::make_unique<Timer>(std::move(timer));
-  byTarget_[owned->target].live.push_back(owned.get());
+Scheduler::Timer& Scheduler::fresh() {
+  if (spareTimers_.empty()) {
+    filling_ = std::make_unique<Timer>();
+    filling_->key.reserve(kKeyRoom);  // every timer has the room, so any spare takes any key
+    return *filling_;
+  }
+  // A spent timer's storage (its key's room with it) goes to the next timer, so a screen that
+  // schedules one-off timers over and over allocates nothing once warmed up.
+  filling_ = std::move(spareTimers_.back());
+  spareTimers_.pop_back();
+  Timer& t = *filling_;
+  t.target = nullptr;
+  t.selector = nullptr;
+  t.key.clear();
+  t.callback = nullptr;
+  t.isUpdate = false;
+  t.interval = t.due = t.elapsed = 0;
+  t.remaining = 0;
+  t.bornFrame = 0;
+  t.dead = false;
+  t.calling = false;
+  return t;
+}
+
+void Scheduler::add() {
+  std::unique_ptr<Timer> owned = std::move(filling_);
+  owned->bornFrame = inFrame_ ? frame_ : 0;
+  auto entry = byTarget_.find(owned->target);
+  if (entry == byTarget_.end()) {
+    if (spareTargets_.empty()) {
+      entry = byTarget_.emplace(owned->target, TargetTimers{}).first;
+    } else {
+      // The index node (and live list) of a target whose timers all ended, reused.
+      TargetIndex::node_type node = std::move(spareTargets_.back());
+      spareTargets_.pop_back();
+      node.key() = owned->target;
+      node.mapped().live.clear();
+      node.mapped().held = false;
+      entry = byTarget_.insert(std::move(node)).position;
+    }
+  }
+  entry->second.live.push_back(owned.get());
   ++liveCount_;
   std::vector<std::unique_ptr<Timer>>& list = owned->isUpdate ? updates_ : timers_;
   list.push_back(std::move(owned));
@@ -47,7 +98,13 @@ void Scheduler::kill(Timer& timer) {
     std::vector<Timer*>& live = entry->second.live;
     live.erase(std::remove(live.begin(), live.end(), &timer), live.end());
     // Nothing left to hold: forget the pause so a later timer runs normally.
-    if (live.empty()) byTarget_.erase(entry);
+    if (live.empty()) {
+      if (spareTargets_.size() < kSpareFloor) {
+        spareTargets_.push_back(byTarget_.extract(entry));
+      } else {
+        byTarget_.erase(entry);
+      }
+    }
   }
   // The callable dies last: its captures may own nodes whose destructors call back in here.
   // A callable that is running (it unscheduled itself) is released by runPass once it returns.
@@ -60,35 +117,39 @@ void Scheduler::releaseCallback(Timer& timer) {
   timer.callback = nullptr;
 }
 
-void Scheduler::scheduleTimer(Timer timer, float interval, unsigned repeat, float delay) {
+void Scheduler::armAndAdd(Timer& timer, float interval, unsigned repeat, float delay) {
   const double period = std::max(0.0f, interval);
-  if (Timer* pending = find(timer.target, timer.selector, timer.selector ? nullptr : &timer.key)) {
-    pending->interval = period;
-    return;
-  }
   timer.interval = period;
   timer.due = delay > 0 ? delay : period;
   timer.remaining = repeat;
-  add(std::move(timer));
+  add();
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Node* target, float interval, unsigned repeat,
                          float delay) {
   if (!selector || !target) return;
-  Timer t;
+  if (Timer* pending = find(target, selector, nullptr)) {
+    pending->interval = std::max(0.0f, interval);
+    return;
+  }
+  Timer& t = fresh();
   t.target = target;
   t.selector = selector;
-  scheduleTimer(std::move(t), interval, repeat, delay);
+  armAndAdd(t, interval, repeat, delay);
 }
 
 void Scheduler::schedule(const std::function<void(float)>& callback, Node* target, float interval,
                          unsigned repeat, float delay, const std::string& key) {
   if (!callback || !target) return;
-  Timer t;
+  if (Timer* pending = find(target, nullptr, &key)) {
+    pending->interval = std::max(0.0f, interval);
+    return;
+  }
+  Timer& t = fresh();
   t.target = target;
   t.key = key;
   t.callback = callback;
-  scheduleTimer(std::move(t), interval, repeat, delay);
+  armAndAdd(t, interval, repeat, delay);
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Node* target) {
@@ -109,11 +170,11 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 
 void Scheduler::scheduleUpdate(Node* target) {
   if (!target || isUpdateScheduled(target)) return;
-  Timer t;
+  Timer& t = fresh();
   t.target = target;
   t.isUpdate = true;
   t.remaining = SK_REPEAT_FOREVER;
-  add(std::move(t));
+  add();
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
@@ -232,9 +293,23 @@ void Scheduler::compactIfWorthIt() {
 }
 
 void Scheduler::compact() {
-  auto dead = [](const std::unique_ptr<Timer>& t) { return t->dead; };
-  updates_.erase(std::remove_if(updates_.begin(), updates_.end(), dead), updates_.end());
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), dead), timers_.end());
+  // Order-keeping removal; a dead timer's storage is kept for the next timers, up to a floor.
+  auto sweep = [this](std::vector<std::unique_ptr<Timer>>& list) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]->dead) {
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+      } else if (spareTimers_.size() < kSpareFloor) {
+        spareTimers_.push_back(std::move(list[i]));
+      } else {
+        list[i].reset();
+      }
+    }
+    list.resize(kept);
+  };
+  sweep(updates_);
+  sweep(timers_);
   deadCount_ = 0;
 }
 

@@ -88,13 +88,15 @@ void Label::layoutTrueType() {
 void Label::layoutBitmap() {
   glyphQuads_.clear();
   glyphPages_.clear();
-  lines_.clear();
   if (!font_) {
+    lines_.clear();
     setContentSize(Size::ZERO);
     return;
   }
   const BitmapFontData& data = font_->getData();
-  lines_ = wrapBitmapText(data, decodeUtf8(text_), static_cast<float>(maxLineWidth_));
+  // Decoded and wrapped into the label's own buffers, so a new score or time allocates nothing.
+  decodeUtf8(text_, decoded_);
+  wrapBitmapText(data, decoded_, static_cast<float>(maxLineWidth_), lines_);
   float width = 0;
   for (const std::u32string& line : lines_) width = std::max(width, measureBitmapLine(data, line));
   float height = static_cast<float>(data.lineHeight) * static_cast<float>(lines_.size());

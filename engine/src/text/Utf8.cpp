@@ -4,6 +4,12 @@ namespace stagekit {
 
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string out;
+  decodeUtf8(text, out);
+  return out;
+}
+
+void decodeUtf8(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     auto byte = static_cast<unsigned char>(text[i]);
@@ -36,7 +42,6 @@ std::u32string decodeUtf8(std::string_view text) {
     out.push_back(cp);
     i += static_cast<std::size_t>(length);
   }
-  return out;
 }
 
 }  // namespace stagekit

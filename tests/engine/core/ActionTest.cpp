@@ -7,6 +7,7 @@
 #include "stagekit/ActionEase.h"
 #include "stagekit/ActionInstant.h"
 #include "stagekit/ActionInterval.h"
+#include "stagekit/ActionPool.h"
 #include "stagekit/Animation.h"
 #include "stagekit/Sprite.h"
 #include "support/Harness.h"
@@ -263,6 +264,45 @@ TEST_F(ActionTest, AnActionOnANodeOutsideTheRunningSceneWaits) {
   layer->addChild(loose.get());
   h.advanceFrames(30);
   EXPECT_EQ(loose->getPosition(), Vec2(10, 0));
+}
+
+TEST_F(ActionTest, APoolHandsBackOnlyActionsNoNodeRuns) {
+  ActionPool<MoveBy> moves;
+  int made = 0;
+  auto make = [&made] {
+    ++made;
+    return MoveBy::create(0.5f, Vec2(10, 0));
+  };
+  MoveBy* first = moves.take(make);
+  node->runAction(first);
+  MoveBy* second = moves.take(make);  // the first one runs: a new one
+  EXPECT_NE(second, first);
+  node->runAction(second);  // two moves stack
+  h.advanceSeconds(0.6f);
+  EXPECT_EQ(node->getPosition(), Vec2(20, 0));
+  EXPECT_EQ(moves.take(make), first) << "finished: taken back";
+  node->runAction(first);
+  node->stopAllActions();
+  EXPECT_EQ(moves.take(make), first) << "stopped: taken back";
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(moves.size(), 2u);
+}
+
+TEST_F(ActionTest, AKeptSequenceTakesItsStepsNewTimesAgain) {
+  Sequence* run =
+      Sequence::create(DelayTime::create(1.0f), MoveTo::create(1.0f, Vec2(10, 0)), nullptr);
+  RefPtr<Sequence> kept(run);
+  static_cast<DelayTime*>(run->getStep(0))->setDuration(0.5f);
+  static_cast<MoveTo*>(run->getStep(1))->init(2.0f, Vec2(0, 40));
+  run->retime();
+  EXPECT_FLOAT_EQ(run->getDuration(), 2.5f);
+  EXPECT_EQ(run->getStep(2), nullptr);
+  node->runAction(run);
+  h.advanceSeconds(1.5f);  // half way through the move
+  EXPECT_NEAR(node->getPosition().y, 20, 1e-3);
+  run->retime();  // running: keeps its times
+  h.advanceSeconds(1.0f);
+  EXPECT_EQ(node->getPosition(), Vec2(0, 40));
 }
 
 }  // namespace

@@ -93,9 +93,14 @@ TEST(BitmapFontWrap, BreaksOnlyAtSpaces) {
       {U"12  34", 25, {U"12", U"34"}},
       {U"", 20, {U""}},
   };
+  // Wrapping into lines left by another text (more lines, longer ones) gives the same lines.
+  std::vector<std::u32string> reused;
   for (const Case& c : cases) {
     EXPECT_EQ(wrapBitmapText(font, c.text, c.width), c.lines)
         << std::string(c.text.begin(), c.text.end()) << " @" << c.width;
+    reused = {U"left over line one", U"two", U"three", U"four"};
+    wrapBitmapText(font, c.text, c.width, reused);
+    EXPECT_EQ(reused, c.lines) << std::string(c.text.begin(), c.text.end()) << " reused";
   }
 }
 

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "RenderSceneFixture.h"
+#include "stagekit/ParticleBursts.h"
 #include "stagekit/ParticleSystem.h"
 
 namespace stagekit::test {
@@ -135,6 +136,47 @@ TEST_F(ParticleSystemTest, MissingOrMalformedDescriptionGivesAnEmptySystem) {
     director_->step(1.0f / 60);
     EXPECT_EQ(system->getParticleCount(), 0) << name;
   }
+}
+
+TEST_F(ParticleSystemTest, ADescriptionIsReadOncePerRun) {
+  ParticleSystem* first = ParticleSystem::create("fx/burst.plist");
+  ASSERT_TRUE(first->isValid());
+  // Gone from the folder: a later burst still takes the values read the first time.
+  std::filesystem::remove(services_->tempDir() + "fx/burst.plist");
+  ParticleSystem* second = ParticleSystem::create("fx/burst.plist");
+  ASSERT_TRUE(second->isValid());
+  EXPECT_EQ(second->getBlendFunc().dst, first->getBlendFunc().dst);
+  scene_->addChild(second);
+  director_->step(1.0f / 60);
+  EXPECT_GT(second->getParticleCount(), 0);
+  // A missing one is reported once, not at every try.
+  log_.clear();
+  ParticleSystem::create("fx/none.plist");
+  ParticleSystem::create("fx/none.plist");
+  EXPECT_EQ(log_.errors().size(), 1u);
+}
+
+TEST_F(ParticleSystemTest, AFinishedBurstStartsAgainAsANewOne) {
+  ParticleBursts bursts("fx/burst.plist");
+  auto run = [this](ParticleSystem* burst) {
+    scene_->addChild(burst);
+    std::vector<int> counts;
+    for (int i = 0; i < 40; ++i) {
+      director_->step(1.0f / 60);
+      counts.push_back(burst->getParticleCount());
+    }
+    return counts;
+  };
+  ParticleSystem* first = bursts.take();
+  const std::vector<int> fresh = run(first);
+  ASSERT_TRUE(first->getEmitter().isFinished()) << "a 0.1 s burst of 0.35 s particles";
+  ParticleSystem* again = bursts.take();
+  EXPECT_EQ(again, first) << "finished: taken back";
+  EXPECT_EQ(again->getParent(), nullptr);
+  EXPECT_EQ(run(again), fresh) << "the same particles as a new burst";
+  scene_->addChild(bursts.take());  // the first one runs again: the next take is a new one
+  EXPECT_NE(bursts.take(), first);
+  EXPECT_EQ(bursts.size(), 2u);
 }
 
 }  // namespace
