@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "rig/RigLayout.h"
 #include "stagekit/ActionEase.h"
 #include "stagekit/ActionInterval.h"
+#include "stagekit/Director.h"
 #include "stagekit/Log.h"
 
 using namespace stagekit;
@@ -104,6 +107,7 @@ void CharacterRig::Character_Create() {
 
   if (kind_ == RigOwner::Doctor || kind_ == RigOwner::DressUp) makeToeNails();
   if (!home) startEyelidLoop();
+  prepareFrames();
   schedule(&CharacterRig::ExpressionEyeBlinking, layout::kBlinkPeriod);
 }
 
@@ -153,41 +157,66 @@ void CharacterRig::setHomeJumpers(Node* title, Node* playButton) {
 
 // --- Timers ------------------------------------------------------------------------------------
 
+namespace {
+
+// The place of an operation in kOperations, or -1.
+int operationIndex(CharacterRig::Operation operation) {
+  for (std::size_t i = 0; i < std::size(kOperations); ++i) {
+    if (kOperations[i].operation == operation) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The timer key of the operation at `index` (or "" for -1), each made once: a key handed to the
+// scheduler is then never a new string.
+const std::string& operationKey(int index) {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> names;
+    for (const NamedOperation& named : kOperations) names.emplace_back(named.name);
+    return names;
+  }();
+  static const std::string none;
+  return index < 0 ? none : keys[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
 std::string CharacterRig::operationName(Operation operation) {
-  for (const NamedOperation& named : kOperations) {
-    if (named.operation == operation) return named.name;
-  }
-  return "";
+  return operationKey(operationIndex(operation));
 }
 
-std::string CharacterRig::timerKey(Operation operation) const {
-  std::string key = operationName(operation);
-  if (!owner_ || key.empty()) {
+int CharacterRig::timerIndex(Operation operation) const {
+  const int index = operationIndex(operation);
+  if (!owner_ || index < 0) {
     SK_LOGE(kTag, "cannot schedule an operation that is not the rig's, or without an owner");
-    return "";
+    return -1;
   }
-  return key;
+  return index;
 }
 
+// The timers call through the operation's place in the table: a callable of two words is kept
+// inside the timer, where one holding the member pointer itself would be allocated.
 void CharacterRig::schedule(Operation operation, float interval) {
-  const std::string key = timerKey(operation);
-  if (!key.empty())
-    owner_->schedule([this, operation](float) { (this->*operation)(); }, interval, key);
+  const int index = timerIndex(operation);
+  if (index < 0) return;
+  owner_->schedule([this, index](float) { (this->*kOperations[index].operation)(); }, interval,
+                   operationKey(index));
 }
 
 void CharacterRig::scheduleOnce(Operation operation, float delay) {
-  const std::string key = timerKey(operation);
-  if (!key.empty())
-    owner_->scheduleOnce([this, operation](float) { (this->*operation)(); }, delay, key);
+  const int index = timerIndex(operation);
+  if (index < 0) return;
+  owner_->scheduleOnce([this, index](float) { (this->*kOperations[index].operation)(); }, delay,
+                       operationKey(index));
 }
 
 void CharacterRig::unschedule(Operation operation) {
-  const std::string key = operationName(operation);
+  const std::string& key = operationKey(operationIndex(operation));
   if (owner_ && !key.empty()) owner_->unschedule(key);
 }
 
 bool CharacterRig::isScheduled(Operation operation) const {
-  const std::string key = operationName(operation);
+  const std::string& key = operationKey(operationIndex(operation));
   return owner_ && !key.empty() && owner_->isScheduled(key);
 }
 
@@ -210,17 +239,31 @@ Animation* CharacterRig::frameAnimation(const char* pattern, const rig::FrameRun
   return animations_.back().animation.get();
 }
 
+void CharacterRig::prepare(const char* pattern, const rig::FrameRun& run, float delay) const {
+  Animation* animation = frameAnimation(pattern, run, delay);
+  Director* director = Director::getInstance();
+  TextureSource* pictures = director ? director->getTextureSource() : nullptr;
+  if (!animation || !pictures) return;
+  for (const std::string& picture : animation->getFrames()) pictures->getTexture(picture);
+}
+
 Animation* CharacterRig::lidAnimation(bool left, const rig::FrameRun& run, float delay) const {
   const rig::PictureFamilies families = rig::pictureFamilies(kind_);
   return frameAnimation(left ? families.leftEyelid : families.rightEyelid, run, delay);
 }
 
-Animate* CharacterRig::lidFrames(bool left, const rig::FrameRun& run, float delay) const {
-  return Animate::create(lidAnimation(left, run, delay));
+Animate* CharacterRig::keptFrames(ActionPool<Animate>& pool, Animation* animation) {
+  Animate* frames = pool.take([animation] { return Animate::create(animation); });
+  if (frames) frames->init(animation);
+  return frames;
 }
 
-Animate* CharacterRig::lipFrames(const rig::FrameRun& run, float delay) const {
-  return Animate::create(frameAnimation(rig::pictureFamilies(kind_).lips, run, delay));
+Animate* CharacterRig::lidFrames(bool left, const rig::FrameRun& run, float delay) {
+  return keptFrames(left ? leftLidFrames_ : rightLidFrames_, lidAnimation(left, run, delay));
+}
+
+Animate* CharacterRig::lipFrames(const rig::FrameRun& run, float delay) {
+  return keptFrames(mouthFrames_, frameAnimation(rig::pictureFamilies(kind_).lips, run, delay));
 }
 
 bool CharacterRig::hasFace(const char* operation) const {

@@ -29,6 +29,9 @@
 #include "rig/FrameRun.h"
 #include "rig/RigOwner.h"
 #include "stagekit/Action.h"
+#include "stagekit/ActionEase.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/ActionPool.h"
 #include "core/ScreenScale.h"
 #include "stagekit/Animation.h"
 #include "stagekit/Geometry.h"
@@ -184,16 +187,32 @@ class CharacterRig {
   void whitesToRest(float leftDrop, float rightDrop);
   void eyelidsToRest();
   void runEyelids(const rig::FrameRun& left, const rig::FrameRun& right, float delay);
-  // The timer key of a rig operation on the owner's layer; "" (with an error) when it cannot
-  // be scheduled.
-  std::string timerKey(Operation operation) const;
+  // The place of a rig operation in the rig's table of timer keys; -1 (with an error) when it
+  // cannot be scheduled.
+  int timerIndex(Operation operation) const;
   // Frame animation helpers over the owner's picture families. An animation only lists picture
   // names, so each (family, run, delay) is built once and serves every later play of it.
   stagekit::Animation* frameAnimation(const char* pattern, const rig::FrameRun& run,
                                       float delay) const;
   stagekit::Animation* lidAnimation(bool left, const rig::FrameRun& run, float delay) const;
-  stagekit::Animate* lidFrames(bool left, const rig::FrameRun& run, float delay) const;
-  stagekit::Animate* lipFrames(const rig::FrameRun& run, float delay) const;
+  // A frame action of the animation from `pool` (a finished one run again, or a new one).
+  static stagekit::Animate* keptFrames(stagekit::ActionPool<stagekit::Animate>& pool,
+                                       stagekit::Animation* animation);
+  stagekit::Animate* lidFrames(bool left, const rig::FrameRun& run, float delay);
+  stagekit::Animate* lipFrames(const rig::FrameRun& run, float delay);
+  // Builds, at creation, every frame animation the owner's monkey can play (the blink; on the
+  // activity screens also the neutral face, every pose with each of its variants and the
+  // chewing) and looks up their pictures, so that no blink or pose ever builds one or meets
+  // a picture for the first time while the screen runs: a pose is drawn at random, and a
+  // first one fifteen minutes in would otherwise allocate then.
+  void prepareFrames();
+  // The parts of it kept beside their values: the idle motions', the expressions', the poses'.
+  void prepareIdleFrames();
+  void preparePoseFrames();
+  void prepareFrames(const rig::PoseValues& pose);
+  void prepareFrames(const rig::LookAroundValues& look);
+  // One frame animation built and its pictures looked up.
+  void prepare(const char* pattern, const rig::FrameRun& run, float delay) const;
   // False (with a warning) when the operation is not one of this owner's (poses on the home rig)
   // or the rig has not been built.
   bool hasFace(const char* operation) const;
@@ -219,4 +238,15 @@ class CharacterRig {
   KeptActions lidLoopL_, lidLoopR_, blinkL_, blinkR_, mouthHop_;
   stagekit::Vec2 mouthHopAt_;
   std::array<KeptActions, 3> hops_;
+  // The face script's actions, taken back once finished and re-initialised for each pose, so
+  // poses and the neutral face build nothing once each part has run as many at once as it
+  // ever does: the face plate's scale, the frames of the mouth and each eyelid, each ear's
+  // eased move, the nose's move, each eye white's scale, each pupil's move and confused walk.
+  stagekit::ActionPool<stagekit::ScaleTo> plateScales_;
+  stagekit::ActionPool<stagekit::Animate> mouthFrames_, leftLidFrames_, rightLidFrames_;
+  std::array<stagekit::ActionPool<stagekit::EaseBackInOut>, 2> earMoves_;
+  stagekit::ActionPool<stagekit::MoveTo> noseMoves_;
+  std::array<stagekit::ActionPool<stagekit::ScaleTo>, 2> whiteScales_;
+  std::array<stagekit::ActionPool<stagekit::MoveTo>, 2> pupilMoves_;
+  std::array<stagekit::ActionPool<stagekit::Sequence>, 2> pupilWalks_;
 };

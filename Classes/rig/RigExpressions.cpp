@@ -52,6 +52,15 @@ constexpr float kEatingDelay = 0.2f;
 
 }  // namespace
 
+void CharacterRig::prepareFrames() {
+  animations_.reserve(64);
+  prepareIdleFrames();
+  if (kind_ == RigOwner::Home) return;
+  prepareFrames(kNeutral);
+  prepare(rig::pictureFamilies(kind_).lips, kEatingRun, kEatingDelay);
+  preparePoseFrames();
+}
+
 void CharacterRig::NormalExpression() {
   if (!hasFace("NormalExpression")) return;
   // A fresh countdown: a pending resume would otherwise keep its first due time.
@@ -77,5 +86,5 @@ void CharacterRig::EatingExpression() {
   if (!hasFace("EatingExpression")) return;
   // Nothing is stopped: a chewing run already on the mouth goes on beside the new one.
   eatingAnimation = frameAnimation(rig::pictureFamilies(kind_).lips, kEatingRun, kEatingDelay);
-  mouth->runAction(Animate::create(eatingAnimation.get()));
+  mouth->runAction(keptFrames(mouthFrames_, eatingAnimation.get()));
 }

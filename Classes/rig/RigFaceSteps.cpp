@@ -6,6 +6,7 @@
 
 #include "rig/CharacterRig.h"
 #include "rig/RigFaceScript.h"
+#include "rig/RigLayout.h"
 #include "stagekit/ActionEase.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/AudioEngine.h"
@@ -46,7 +47,9 @@ void CharacterRig::playVoice(const char* voice) {
 
 void CharacterRig::facePlateTo(float factor, float time, bool stop) {
   if (stop) facePlate->stopAllActions();
-  facePlate->runAction(ScaleTo::create(time, factor * f_.s));
+  ScaleTo* scale = plateScales_.take([] { return ScaleTo::create(0, 1); });
+  scale->init(time, factor * f_.s, factor * f_.s);
+  facePlate->runAction(scale);
 }
 
 void CharacterRig::mouthTo(float scale, float raise, const rig::FrameRun& run, float delay,
@@ -58,23 +61,34 @@ void CharacterRig::mouthTo(float scale, float raise, const rig::FrameRun& run, f
 }
 
 void CharacterRig::earsTo(float raise, float time, bool stop) {
-  for (auto [ear, entry] : {std::pair{leftEar, 5}, std::pair{rightEar, 6}}) {
+  for (int side = 0; side < 2; ++side) {
+    Sprite* ear = side == 0 ? leftEar : rightEar;
     if (stop) ear->stopAllActions();
-    ear->runAction(
-        EaseBackInOut::create(MoveTo::create(time, rest(entry) + Vec2(0, raise * f_.sy))));
+    EaseBackInOut* move = earMoves_[static_cast<std::size_t>(side)].take(
+        [] { return EaseBackInOut::create(MoveTo::create(0, Vec2::ZERO)); });
+    auto* inner = static_cast<MoveTo*>(move->getInnerAction());
+    inner->init(time, rest(5 + side) + Vec2(0, raise * f_.sy));
+    move->init(inner);
+    ear->runAction(move);
   }
 }
 
 void CharacterRig::noseTo(float raise, float time, bool stop) {
   if (stop) nose->stopAllActions();
-  nose->runAction(MoveTo::create(time, rest(4) + Vec2(0, raise * f_.sy)));
+  MoveTo* move = noseMoves_.take([] { return MoveTo::create(0, Vec2::ZERO); });
+  move->init(time, rest(4) + Vec2(0, raise * f_.sy));
+  nose->runAction(move);
 }
 
 void CharacterRig::whitesToRest(float leftDrop, float rightDrop) {
   leftEyeWhite->stopAllActions();
   rightEyeWhite->stopAllActions();
-  leftEyeWhite->runAction(ScaleTo::create(kWhiteTime, f_.sx, f_.sy));
-  rightEyeWhite->runAction(ScaleTo::create(kWhiteTime, f_.sx, f_.sy));
+  for (int side = 0; side < 2; ++side) {
+    ScaleTo* scale =
+        whiteScales_[static_cast<std::size_t>(side)].take([] { return ScaleTo::create(0, 1); });
+    scale->init(kWhiteTime, f_.sx, f_.sy);
+    (side == 0 ? leftEyeWhite : rightEyeWhite)->runAction(scale);
+  }
   leftEyeWhite->setPosition(rest(9) - Vec2(0, leftDrop * f_.sy));
   rightEyeWhite->setPosition(rest(10) - Vec2(0, rightDrop * f_.sy));
 }
@@ -89,6 +103,24 @@ void CharacterRig::eyelidsToRest() {
 void CharacterRig::runEyelids(const rig::FrameRun& left, const rig::FrameRun& right, float delay) {
   leftEyelid->runAction(lidFrames(true, left, delay));
   rightEyelid->runAction(lidFrames(false, right, delay));
+}
+
+// --- Built ahead -------------------------------------------------------------------------------
+
+void CharacterRig::prepareFrames(const rig::PoseValues& pose) {
+  const rig::PictureFamilies families = rig::pictureFamilies(kind_);
+  prepare(families.lips, pose.mouthRun, pose.mouthDelay);
+  prepare(families.leftEyelid, pose.leftLids, pose.lidDelay);
+  prepare(families.rightEyelid, pose.rightLids, pose.lidDelay);
+}
+
+void CharacterRig::prepareFrames(const rig::LookAroundValues& look) {
+  const rig::PictureFamilies families = rig::pictureFamilies(kind_);
+  prepare(families.lips, kLookMouthRun, kLookMouthDelay);
+  for (const rig::LookAroundValues::Variant& variant : look.variants) {
+    prepare(families.leftEyelid, variant.leftLids, kLookLidDelay);
+    prepare(families.rightEyelid, variant.rightLids, kLookLidDelay);
+  }
 }
 
 // --- The common script -------------------------------------------------------------------------
@@ -110,16 +142,22 @@ void CharacterRig::playPose(const rig::PoseValues& pose, bool armReturn) {
   eyelidsToRest();
   runEyelids(pose.leftLids, pose.rightLids, pose.lidDelay);
 
-  for (auto [pupil, entry] : {std::pair{leftPupil, 7}, std::pair{rightPupil, 8}}) {
+  for (int side = 0; side < 2; ++side) {
+    Sprite* pupil = side == 0 ? leftPupil : rightPupil;
+    const int entry = 7 + side;
     if (stop) pupil->stopAllActions();
     pupil->setScale(f_.s);
     if (pose.confusedWalk) {
-      std::vector<FiniteTimeAction*> walk;
-      for (Vec2 step : kConfusedWalk) {
-        walk.push_back(
-            MoveTo::create(kWalkStepTime, rest(entry) + Vec2(step.x * f_.sx, step.y * f_.sy)));
-      }
-      pupil->runAction(Sequence::createWithVector(walk));
+      // The walk's steps are the same every time (rest places and factors stay), so a kept
+      // walk runs again as it is.
+      pupil->runAction(pupilWalks_[static_cast<std::size_t>(side)].take([&] {
+        std::vector<FiniteTimeAction*> walk;
+        for (Vec2 step : kConfusedWalk) {
+          walk.push_back(
+              MoveTo::create(kWalkStepTime, rest(entry) + Vec2(step.x * f_.sx, step.y * f_.sy)));
+        }
+        return Sequence::createWithVector(walk);
+      }));
     } else {
       pupil->setPosition(rest(entry) + Vec2(0, pose.pupils * f_.sy));
     }
@@ -146,11 +184,15 @@ void CharacterRig::playLookAround(const rig::LookAroundValues& look) {
   auto offset = [this](const rig::PupilOffset& o) {
     return Vec2(o.x * (o.xBySX ? f_.sx : f_.sy), o.y * f_.sy);
   };
-  for (auto [pupil, entry, o] : {std::tuple{leftPupil, 7, variant.leftPupil},
-                                 std::tuple{rightPupil, 8, variant.rightPupil}}) {
+  for (int side = 0; side < 2; ++side) {
+    Sprite* pupil = side == 0 ? leftPupil : rightPupil;
+    const rig::PupilOffset& o = side == 0 ? variant.leftPupil : variant.rightPupil;
     pupil->stopAllActions();
     pupil->setScale(look.pupilScale * f_.s);
-    pupil->runAction(MoveTo::create(kLookPupilTime, rest(entry) + offset(o)));
+    MoveTo* move = pupilMoves_[static_cast<std::size_t>(side)].take(
+        [] { return MoveTo::create(0, Vec2::ZERO); });
+    move->init(kLookPupilTime, rest(7 + side) + offset(o));
+    pupil->runAction(move);
   }
 
   if (look.looksBack) {

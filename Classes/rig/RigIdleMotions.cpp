@@ -45,6 +45,15 @@ void runKept(Node* node, CharacterRig::KeptActions& kept, Make make) {
 
 }  // namespace
 
+void CharacterRig::prepareIdleFrames() {
+  const rig::PictureFamilies families = rig::pictureFamilies(kind_);
+  for (const char* lid : {families.leftEyelid, families.rightEyelid}) {
+    prepare(lid, kBlinkCloseRun, kBlinkDelay);
+    prepare(lid, kBlinkOpenRun, kBlinkDelay);
+    if (kind_ != RigOwner::Home) prepare(lid, kLidLoopRun, kLidLoopDelay);
+  }
+}
+
 void CharacterRig::startEyelidLoop() {
   if (!leftEyelid || !rightEyelid) return;
   leftLidLoop = lidAnimation(true, kLidLoopRun, kLidLoopDelay);

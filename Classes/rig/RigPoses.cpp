@@ -42,6 +42,15 @@ const LookAroundValues kRightEye{"RightEyeExpression", 0.25f, 0.2f, 0.1f, 2, 1, 
 
 }  // namespace
 
+void CharacterRig::preparePoseFrames() {
+  for (const PoseValues* pose :
+       {&kHappy, &kSad, &kTired, &kHit, &kConfused, &kLeftEyeClose, &kRightEyeClose, &kWeired}) {
+    prepareFrames(*pose);
+  }
+  prepareFrames(kLeftEye);
+  prepareFrames(kRightEye);
+}
+
 void CharacterRig::HappyExpression() {
   playPose(kHappy);
 }

@@ -220,26 +220,54 @@ void HelloWorld::hidemore(float) {
   demoClass::QORPromotion_HideMoreButton();
 }
 
-// Four birds, each flapping forever, crossing after a random pause and leaving when done.
+// Four birds, each flapping forever, crossing after a random pause and leaving when done. A
+// bird that has left is flown again by a later flock with its own two actions; the first flock
+// makes as many birds as can ever fly at once, so later flocks build nothing.
 void HelloWorld::Create_Birds(float) {
-  const std::vector<std::string> frames(L::kBirdFrames.begin(), L::kBirdFrames.end());
+  if (!birdFlap) {
+    birdFlap = Animation::createWithFileNames(
+        std::vector<std::string>(L::kBirdFrames.begin(), L::kBirdFrames.end()),
+        L::kBirdFlapSeconds);
+    flock.reserve(L::kMostBirdsFlying);
+    while (flock.size() < static_cast<std::size_t>(L::kMostBirdsFlying)) makeBird();
+  }
   for (auto& slot : birdSlots) {
     const float startY = static_cast<float>(random32() % L::kBirdHeightRange);
-    Sprite* bird = Sprite::create(L::kBirdFrames[0]);
-    bird->setPosition(f_.point(L::kBirdStartX, startY));
-    bird->setScale(f_.sx, f_.sy);
-    addChild(bird, L::kBirdZ);
-    slot = bird;
+    FlyingBird& bird = freeBird();
+    bird.sprite->setPosition(f_.point(L::kBirdStartX, startY));
+    bird.sprite->setScale(f_.sx, f_.sy);
+    addChild(bird.sprite.get(), L::kBirdZ);
+    slot = bird.sprite;
 
-    Animation* flap = Animation::createWithFileNames(frames, L::kBirdFlapSeconds);
-    bird->runAction(RepeatForever::create(Animate::create(flap)));
+    bird.sprite->runAction(bird.flap.get());
     const float delay = static_cast<float>(random32() % L::kBirdDelayRange);
     const float endY = static_cast<float>(random32() % L::kBirdHeightRange);
-    bird->runAction(
-        Sequence::create(DelayTime::create(delay),
-                         MoveTo::create(L::kBirdFlightSeconds, f_.point(L::kBirdEndX, endY)),
-                         RemoveSelf::create(), nullptr));
+    static_cast<DelayTime*>(bird.flight->getStep(0))->setDuration(delay);
+    static_cast<MoveTo*>(bird.flight->getStep(1))
+        ->init(L::kBirdFlightSeconds, f_.point(L::kBirdEndX, endY));
+    bird.flight->retime();
+    bird.sprite->runAction(bird.flight.get());
   }
+}
+
+HelloWorld::FlyingBird& HelloWorld::freeBird() {
+  for (FlyingBird& bird : flock) {
+    if (!bird.sprite->getParent()) {
+      bird.sprite->setTexture(L::kBirdFrames[0]);
+      return bird;
+    }
+  }
+  return makeBird();
+}
+
+HelloWorld::FlyingBird& HelloWorld::makeBird() {
+  FlyingBird& bird = flock.emplace_back();
+  bird.sprite = Sprite::create(L::kBirdFrames[0]);
+  bird.flap = RepeatForever::create(Animate::create(birdFlap.get()));
+  bird.flight =
+      Sequence::create(DelayTime::create(0), MoveTo::create(L::kBirdFlightSeconds, Vec2::ZERO),
+                       RemoveSelf::create(), nullptr);
+  return bird;
 }
 
 void HelloWorld::titleSound2(float) {

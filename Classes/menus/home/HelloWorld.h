@@ -5,11 +5,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "rig/CharacterRig.h"
 #include "core/ScreenScale.h"
 #include "menus/shared/DesignPicture.h"
 #include "menus/home/HelloWorldLayout.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/Animation.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -69,12 +72,24 @@ class HelloWorld : public stagekit::Layer {
   // The birds of the latest flock (kept alive while in a slot; each removes itself after its
   // flight).
   std::array<stagekit::RefPtr<stagekit::Sprite>, HomeLayout::kBirdsPerFlock> birdSlots;
+  // Every bird made so far with its flapping and its flight (pause, crossing, leaving); one
+  // without a parent has left and flies again with the next flock. The flap is one animation.
+  struct FlyingBird {
+    stagekit::RefPtr<stagekit::Sprite> sprite;
+    stagekit::RefPtr<stagekit::Action> flap;
+    stagekit::RefPtr<stagekit::Sequence> flight;
+  };
+  std::vector<FlyingBird> flock;
+  stagekit::RefPtr<stagekit::Animation> birdFlap;
   std::array<stagekit::Sprite*, 3> soundNotes{};
   stagekit::Sprite* coinBoard = nullptr;
   stagekit::Label* coinLabel = nullptr;
   stagekit::EventListenerKeyboard* backKeyListener = nullptr;
 
  private:
+  // A bird that has left (its picture back to the first frame), or a new one.
+  FlyingBird& freeBird();
+  FlyingBird& makeBird();
   void buildCoinBoard();
   void buildTitle();
   void buildButtons();

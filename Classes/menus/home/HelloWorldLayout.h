@@ -93,6 +93,13 @@ inline constexpr unsigned kBirdHeightRange = 800;
 inline constexpr unsigned kBirdDelayRange = 8;
 inline constexpr float kBirdFlightSeconds = 6.0f;
 inline constexpr float kBirdFlapSeconds = 0.1f;
+// The most birds in the air at once: one lives at most its longest pause and its flight, so
+// that many seconds of flocks overlap (three flocks of four).
+inline constexpr int kMostBirdsFlying =
+    kBirdsPerFlock *
+    (static_cast<int>((static_cast<float>(kBirdDelayRange - 1) + kBirdFlightSeconds) /
+                      kFlockPeriod) +
+     1);
 inline constexpr std::array<const char*, 5> kBirdFrames{"bird1.png", "bird2.png", "bird3.png",
                                                         "bird4.png", "bird5.png"};
 

@@ -240,8 +240,8 @@ void Bubblel_Shooter::pop(int hitBox, int shot) {
   AudioEngine::getInstance()->playEffect(L::kPopSound);
   Node* box = getChildByTag(hitBox);
   // The burst goes once its particles are gone (one that could not be read would never go).
-  ParticleSystem* burst = ParticleSystem::create(L::kBurstParticles);
-  if (burst->isValid()) {
+  ParticleSystem* burst = popBursts_.take();
+  if (burst && burst->isValid()) {
     burst->setAutoRemoveOnFinish(true);
     burst->setPosition(box->getPosition());
     burst->setScale(SX, SY);

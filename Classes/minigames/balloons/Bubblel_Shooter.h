@@ -9,10 +9,12 @@
 
 #include <vector>
 
+#include "minigames/balloons/BalloonShooterLayout.h"
 #include "minigames/frame/MiniGameFrame.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
+#include "stagekit/ParticleBursts.h"
 #include "stagekit/Ref.h"
 
 namespace stagekit {
@@ -83,4 +85,6 @@ class Bubblel_Shooter : public stagekit::Layer, public MiniGamePlay {
 
   // The shots of this frame, looked up once; kept between frames so a frame allocates nothing.
   std::vector<stagekit::Node*> shots_;
+  // The pops' bursts, each started again once finished.
+  stagekit::ParticleBursts popBursts_{BalloonShooterLayout::kBurstParticles};
 };

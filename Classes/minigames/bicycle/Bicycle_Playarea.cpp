@@ -227,9 +227,7 @@ void Bicycle_Playarea::fun_SpeedAction(float) {
 }
 
 void Bicycle_Playarea::scrollBy(float distance) {
-  for (Sprite* tile : bgTiles) {
-    tile->runAction(MoveBy::create(L::kScrollMoveSeconds, {-distance, 0}));
-  }
+  for (Sprite* tile : bgTiles) scrollMove(tile, distance);
   for (std::size_t i = 0; i < bgTiles.size(); ++i) {
     Sprite* tile = bgTiles[i];
     if (tile->getPositionX() > L::kBackgroundWrapX) continue;
@@ -243,10 +241,14 @@ void Bicycle_Playarea::scrollBy(float distance) {
 
 void Bicycle_Playarea::scrollRange(int first, int next, float distance) {
   for (int tag = first; tag < next; ++tag) {
-    if (Node* object = getChildByTag(tag)) {
-      object->runAction(MoveBy::create(L::kScrollMoveSeconds, {-distance, 0}));
-    }
+    if (Node* object = getChildByTag(tag)) scrollMove(object, distance);
   }
+}
+
+void Bicycle_Playarea::scrollMove(Node* node, float distance) {
+  MoveBy* move = scrollMoves_.take([] { return MoveBy::create(L::kScrollMoveSeconds, {}); });
+  move->init(L::kScrollMoveSeconds, {-distance, 0});
+  node->runAction(move);
 }
 
 void Bicycle_Playarea::fun_Reset_Speed(float) {
@@ -286,8 +288,11 @@ bool Bicycle_Playarea::meetHurdle() {
     playEffect(L::kHurdleSound);
     hurdle->stopAllActions();
     hurdle->setLocalZOrder(L::kMetObjectZ);
-    hurdle->runAction(RotateTo::create(L::kHurdleTurnSeconds, L::kHurdleTurnDegrees));
-    hurdle->runAction(MoveBy::create(L::kHurdleDropSeconds, {0, -L::kHurdleDrop}));
+    hurdle->runAction(hurdleTurns_.take(
+        [] { return RotateTo::create(L::kHurdleTurnSeconds, L::kHurdleTurnDegrees); }));
+    hurdle->runAction(hurdleDrops_.take([] {
+      return MoveBy::create(L::kHurdleDropSeconds, {0, -L::kHurdleDrop});
+    }));
     unschedule(SK_SCHEDULE_SELECTOR(Bicycle_Playarea::fun_SpeedAction));
     schedule(SK_SCHEDULE_SELECTOR(Bicycle_Playarea::fun_backGround_Move), L::kScrollPeriod);
     return true;

@@ -14,6 +14,8 @@
 #include <array>
 
 #include "minigames/frame/MiniGameFrame.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/ActionPool.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -121,4 +123,11 @@ class Bicycle_Playarea : public stagekit::Layer, public MiniGamePlay {
   // many went. `keepNewest` never removes the tag next - 1. `newest` (the kind's newHurdle,
   // newWatch or newArrow) becomes null when its object goes, so it never dangles.
   int retireRange(int& first, int next, bool keepNewest, stagekit::Sprite*& newest);
+  // One step's move of a tile or an object, taken back from the moves of earlier steps once
+  // they have finished, so scrolling allocates nothing once the road is warmed up.
+  void scrollMove(stagekit::Node* node, float distance);
+  stagekit::ActionPool<stagekit::MoveBy> scrollMoves_;
+  // A met hurdle's turn and drop, the same each time, run again once finished.
+  stagekit::ActionPool<stagekit::RotateTo> hurdleTurns_;
+  stagekit::ActionPool<stagekit::MoveBy> hurdleDrops_;
 };

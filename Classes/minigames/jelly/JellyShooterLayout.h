@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "stagekit/Geometry.h"
 
@@ -80,6 +81,9 @@ inline constexpr float kWobbleSquashY = 0.9f;
 inline constexpr float kHitLine = 900;
 inline constexpr float kLossLine = 350;
 inline constexpr float kSpawnPeriod = 1.7f;
+// Room kept for the bullets and jellies of one game (made, then parked, never removed).
+inline constexpr std::size_t kMostBullets = 1024;
+inline constexpr std::size_t kMostJellies = 128;
 inline constexpr float kCountdownPeriod = 1.0f;
 inline constexpr int kPointsPerJelly = 2;
 

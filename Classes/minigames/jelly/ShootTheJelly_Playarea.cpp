@@ -38,6 +38,26 @@ ActionInterval* loopSteps(const L::LoopStep& loop, Node* part, float seconds, fl
   return Sequence::create(MoveTo::create(seconds, {at.x, at.y + loop.amount}),
                           MoveTo::create(seconds, {at.x, at.y - loop.amount}), nullptr);
 }
+
+// The loop from `pool` (a stopped one taken back, its two steps set again from the part's place
+// and scale now, or a new one), so a touch that starts or ends a stream builds nothing.
+RepeatForever* keptLoop(ActionPool<RepeatForever>& pool, const L::LoopStep& loop, Node* part,
+                        float seconds, float mean) {
+  RepeatForever* repeat =
+      pool.take([&] { return RepeatForever::create(loopSteps(loop, part, seconds, mean)); });
+  auto* steps = static_cast<Sequence*>(repeat->getInnerAction());
+  if (loop.kind == L::Loop::Scale) {
+    const float grown = loop.amount * mean;
+    static_cast<ScaleTo*>(steps->getStep(0))->init(seconds, grown, grown);
+    static_cast<ScaleTo*>(steps->getStep(1))->init(seconds, mean, mean);
+  } else {
+    const Vec2 at = part->getPosition();
+    static_cast<MoveTo*>(steps->getStep(0))->init(seconds, {at.x, at.y + loop.amount});
+    static_cast<MoveTo*>(steps->getStep(1))->init(seconds, {at.x, at.y - loop.amount});
+  }
+  steps->retime();
+  return repeat;
+}
 }  // namespace
 
 const MiniGameFrameRow kJellyShooterFrameRow{
@@ -89,6 +109,10 @@ bool ShootTheJelly_Playarea::init() {
   SX = windowSize.width / 768;
   SY = windowSize.height / 1024;
   m = (SX + SY) / 2;
+  // Room for every bullet and jelly a game makes (a jelly each 1.7 s; a bullet only once the
+  // last has climbed to the gate), so the per-frame lists never grow during play.
+  bullets_.reserve(L::kMostBullets);
+  jellies_.reserve(L::kMostJellies);
   jellyTag = L::kFirstJellyTag;
   bulletTag = L::kFirstBulletTag;
 
@@ -138,14 +162,14 @@ void ShootTheJelly_Playarea::countdownEnded() {
 void ShootTheJelly_Playarea::startIdleLoops() {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     parts[i]->runAction(
-        RepeatForever::create(loopSteps(L::kParts[i].idle, parts[i], L::kIdleStepSeconds, m)));
+        keptLoop(idleLoops_[i], L::kParts[i].idle, parts[i], L::kIdleStepSeconds, m));
   }
 }
 
 void ShootTheJelly_Playarea::characterAction() {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     parts[i]->runAction(
-        RepeatForever::create(loopSteps(L::kParts[i].busy, parts[i], L::kBusyStepSeconds, m)));
+        keptLoop(busyLoops_[i], L::kParts[i].busy, parts[i], L::kBusyStepSeconds, m));
   }
 }
 
@@ -221,7 +245,7 @@ void ShootTheJelly_Playarea::Shoot(float) {
   bullet->setPosition(start);
   addChild(bullet, 0, bulletTag);
   // Each burst goes once its particles are gone (one that could not be read would never go).
-  if (ParticleSystem* burst = ParticleSystem::create(L::kMuzzleParticles); burst->isValid()) {
+  if (ParticleSystem* burst = muzzleBursts_.take(); burst && burst->isValid()) {
     burst->setAutoRemoveOnFinish(true);
     burst->setPosition(start);
     burst->setScale(SX, SY);
@@ -279,7 +303,7 @@ void ShootTheJelly_Playarea::update(float) {
 void ShootTheJelly_Playarea::hit(Node* jelly, Node* bullet) {
   AudioEngine::getInstance()->playEffect(random32() % 2 == 0 ? L::kKillSoundEven
                                                              : L::kKillSoundOdd);
-  if (ParticleSystem* burst = ParticleSystem::create(L::kBurstParticles); burst->isValid()) {
+  if (ParticleSystem* burst = hitBursts_.take(); burst && burst->isValid()) {
     burst->setAutoRemoveOnFinish(true);
     burst->setPosition(jelly->getPosition());
     burst->setScale(SX, SY);

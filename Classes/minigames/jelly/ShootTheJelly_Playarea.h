@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "minigames/frame/MiniGameFrame.h"
+#include "minigames/jelly/JellyShooterLayout.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/ActionPool.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
+#include "stagekit/ParticleBursts.h"
 #include "stagekit/Ref.h"
 
 namespace stagekit {
@@ -92,4 +96,9 @@ class ShootTheJelly_Playarea : public stagekit::Layer, public MiniGamePlay {
 
   // This frame's bullets and jellies, looked up once; kept so a frame allocates nothing.
   std::vector<stagekit::Node*> bullets_, jellies_;
+  // Each part's idle and busy loops, run again once stopped.
+  std::array<stagekit::ActionPool<stagekit::RepeatForever>, 6> idleLoops_, busyLoops_;
+  // The muzzle's and the hits' bursts, each started again once finished.
+  stagekit::ParticleBursts muzzleBursts_{JellyShooterLayout::kMuzzleParticles};
+  stagekit::ParticleBursts hitBursts_{JellyShooterLayout::kBurstParticles};
 };

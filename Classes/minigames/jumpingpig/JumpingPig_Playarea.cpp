@@ -111,12 +111,17 @@ void JumpingPig_Playarea::startPlay() {
 
 void JumpingPig_Playarea::startHopping() {
   const float mean = meanScale();
-  pig->runAction(RepeatForever::create(
-      Sequence::create(ScaleTo::create(L::kHopHalfSeconds, L::kHopHighScale * mean),
-                       ScaleTo::create(L::kHopHalfSeconds, L::kHopLowScale * mean),
-                       CallFunc::create([this] { chkIntersect(); }), nullptr)));
-  pig->runAction(RepeatForever::create(Animate::create(Animation::createWithFileNames(
-      numberedPictures(L::kPigFrameFormat, L::kPigFrames), L::kPigFrameSeconds))));
+  if (!hop_) {
+    hop_ = RepeatForever::create(
+        Sequence::create(ScaleTo::create(L::kHopHalfSeconds, L::kHopHighScale * mean),
+                         ScaleTo::create(L::kHopHalfSeconds, L::kHopLowScale * mean),
+                         CallFunc::create([this] { chkIntersect(); }), nullptr));
+    flap_ = RepeatForever::create(Animate::create(Animation::createWithFileNames(
+        numberedPictures(L::kPigFrameFormat, L::kPigFrames), L::kPigFrameSeconds)));
+  }
+  // Both were stopped with the pig's other actions when the slide began.
+  if (!hop_->getTarget()) pig->runAction(hop_.get());
+  if (!flap_->getTarget()) pig->runAction(flap_.get());
 }
 
 Vec2 JumpingPig_Playarea::worldPoint(const Node* node) const {
@@ -142,14 +147,21 @@ bool JumpingPig_Playarea::landOnStone() {
     if (pigAt.distance(worldPoint(stone)) > reach) continue;
     AudioEngine::getInstance()->playEffect(L::kLandingSound);
     const float scale = stone->getScale();
-    stone->runAction(Sequence::create(ScaleTo::create(L::kStoneDipSeconds, scale - L::kStoneDip),
-                                      ScaleTo::create(L::kStoneDipSeconds, scale), nullptr));
-    stone->setTexture(L::kLandedStonePicture);
+    Sequence* dip = stoneDips_.take([] {
+      return Sequence::create(ScaleTo::create(L::kStoneDipSeconds, 1),
+                              ScaleTo::create(L::kStoneDipSeconds, 1), nullptr);
+    });
+    const float dipped = scale - L::kStoneDip;
+    static_cast<ScaleTo*>(dip->getStep(0))->init(L::kStoneDipSeconds, dipped, dipped);
+    static_cast<ScaleTo*>(dip->getStep(1))->init(L::kStoneDipSeconds, scale, scale);
+    stone->runAction(dip);
+    stone->setTexture(landedStone_);
     Sprite* ripple = stoneRipples[s];
     ripple->setVisible(true);
-    ripple->runAction(Sequence::create(ScaleTo::create(L::kRippleSeconds, L::kRippleScale),
-                                       Hide::create(), ScaleTo::create(L::kRippleSeconds, 1.0f),
-                                       nullptr));
+    ripple->runAction(ripples_.take([] {
+      return Sequence::create(ScaleTo::create(L::kRippleSeconds, L::kRippleScale), Hide::create(),
+                              ScaleTo::create(L::kRippleSeconds, 1.0f), nullptr);
+    }));
     if (lastScoringSpot.distance(worldLayer->getPosition()) > L::kScoringDistance) {
       Current_Level_Score += L::kPointsPerLanding;
       lastScoringSpot = worldLayer->getPosition();
@@ -223,9 +235,13 @@ void JumpingPig_Playarea::onAcceleration(Acceleration* acceleration, Event*) {
   }
   const float dx = static_cast<float>(acceleration->x) * L::kTiltUnits;
   const float dy = static_cast<float>(acceleration->y) * L::kTiltUnits;
-  pig->runAction(MoveTo::create(L::kTiltMoveSeconds, pig->getPosition() + Vec2(dx, 0)));
-  worldLayer->runAction(
-      MoveTo::create(L::kTiltMoveSeconds, worldLayer->getPosition() - Vec2(0, dy)));
+  auto move = [](ActionPool<MoveTo>& pool, Node* node, Vec2 to) {
+    MoveTo* step = pool.take([] { return MoveTo::create(L::kTiltMoveSeconds, Vec2::ZERO); });
+    step->init(L::kTiltMoveSeconds, to);
+    node->runAction(step);
+  };
+  move(pigMoves_, pig, pig->getPosition() + Vec2(dx, 0));
+  move(worldMoves_, worldLayer, worldLayer->getPosition() - Vec2(0, dy));
 }
 
 bool JumpingPig_Playarea::onTouchesBegan(Touch* touch, Event*) {

@@ -10,8 +10,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "minigames/frame/MiniGameFrame.h"
+#include "minigames/jumpingpig/JumpingPigLayout.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/ActionPool.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -88,4 +92,13 @@ class JumpingPig_Playarea : public stagekit::Layer, public MiniGamePlay {
   void fall();
   stagekit::Vec2 worldPoint(const stagekit::Node* node) const;
   float meanScale() const { return (SX + SY) / 2; }
+
+  // Actions run again rather than made anew, so play allocates nothing once warmed up: the
+  // pig's hop and flapping frames (made once, started again after each slide), each tilt's two
+  // moves, and each landing's stone dip and ripple (taken back once finished).
+  stagekit::RefPtr<stagekit::RepeatForever> hop_, flap_;
+  stagekit::ActionPool<stagekit::MoveTo> pigMoves_, worldMoves_;
+  stagekit::ActionPool<stagekit::Sequence> stoneDips_, ripples_;
+  // The landed stone's picture name as a string made once (each landing names it).
+  const std::string landedStone_{JumpingPigLayout::kLandedStonePicture};
 };
