@@ -8,4 +8,10 @@ namespace allocation_test {
 // Calls of the global operator new so far, on any thread.
 long allocationCount();
 
+// Keeps the call stack of the first allocation from now on (in fixed storage: keeping it
+// allocates nothing), and writes it to standard error as file(+offset) lines for
+// `addr2line -f -C -e FILE OFFSET`; nothing is written when no allocation came.
+void keepFirstStack();
+void printKeptStack();
+
 }  // namespace allocation_test

@@ -1,29 +1,44 @@
-// Screens in their steady state allocate nothing per frame. Each screen is walked by its tour
-// script to the state the tour shows it in (as the screen benchmark does), on the real asset
-// pack with the null renderer and the fixed 1/60 s clock; it then runs long enough for its
-// one-off work (first pictures, the first blink and hop, lists growing to their size) and its
-// allocations are counted over the next frames, which hold every idle motion at least once
-// (blinks, hops and loops come every 5 s or sooner). A finger that a player keeps moving is
-// part of the steady state (SteadyInputTest has the dispatch on its own, tilts too).
+// Screens in steady play allocate nothing per frame, events included. Every screen of the
+// screen table (bench/screens/ScreenRows.h, the rows the frame benchmark measures) is walked by
+// its tour script to the state the tour shows it in, on the real asset pack with the null
+// renderer and the fixed 1/60 s clock, with the accelerometer read 50 times a second as the
+// desktop shell reads it (the tour's tilt held). Play then goes on: idle, a finger circling
+// (painting), or the tour's own later taps and drags (the mini-games a player keeps playing).
 //
-// A frame that adds nodes to the scene (a flock of birds setting off, a spawned obstacle) is an
-// event, not the steady state: it may allocate. Every other counted frame must not. The counted
-// frames end before the monkey's first random pose (15 s after its screen starts), an event of
-// its own that builds the pose's actions.
-//
-// Not in the table, because their counted frames hold an event that is not a spawn: the
-// dress-up and the stethoscope (a random pose, a hop asked for before the last one landed),
-// the sum and jumping games (the score or time label showing a new number; a log line at each
-// landing check) and the bicycle race (each scroll step starts a move on every object).
+// The warm-up holds one of every event a screen has in steady play, so that what is made once
+// (a kept action, a pooled bird, a label's room) is made there: the monkey's blinks, hops and
+// its random pose with its return (every 15 s), the home flock (every 5 s), ear and tilt moves,
+// the race's scroll steps, balloons, jellies and ledges coming and going, particle starts,
+// labels showing new numbers. The counted frames then hold each of them again, and every one
+// of those frames must allocate nothing; the screen must still be the one walked to, and a
+// mini-game still in play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 
 #include "AllocationCount.h"
 #include "app/AppDelegate.h"
-#include "shell/TourToShot.h"
+#include "minigames/balloons/Bubblel_Shooter.h"
+#include "minigames/bicycle/Bicycle_Playarea.h"
+#include "minigames/falling/FallDown.h"
+#include "minigames/jelly/ShootTheJelly_Playarea.h"
+#include "minigames/jumpingpig/JumpingPig_Playarea.h"
+#include "minigames/numbersum/SumOn_Playarea.h"
+#include "screens/ScreenRows.h"
+#include "shell/AccelerationClock.h"
+#include "shell/DirectorInputSink.h"
+#include "shell/Script.h"
+#include "shell/ScriptPlayer.h"
+#include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
+#include "stagekit/Log.h"
+#include "stagekit/Random.h"
 #include "stagekit/TextureCache.h"
 #include "support/CaseName.h"
 #include "support/GameGlobals.h"
@@ -34,75 +49,166 @@ using namespace stagekit;
 
 namespace {
 
-// What the player keeps doing while the frames are counted.
+// What the player does once the tour has reached the screen.
 enum class Steady {
-  Idle,    // nothing
-  Finger,  // one finger down, moving round a circle every frame
+  Idle,     // nothing (a held tilt stays held)
+  Finger,   // one finger down, moving round a circle every frame
+  Tour,     // the tour's later taps, drags and tilts, up to the end of the count
+  Rocking,  // tilting gently one way and the other in turn, as the falling game is played
 };
 
-struct SteadyCase {
-  const char* name;
-  const char* tour;  // tests/tours/<tour>.txt
-  const char* shot;  // the screenshot line the tour is played up to
+struct SteadyPlay {
+  const char* row;  // a row name of the screen table
   Steady input;
   Vec2 at;  // the finger's circle centre
+  // The game brings new objects (ledges, balloons, jellies, hurdles) as new nodes: a frame
+  // that adds nodes may allocate for them. Every other frame must not.
+  bool spawns;
+  // Frames of warm-up after the shot (-1: the common warm-up).
+  int warmUpFrames;
 };
 
-const SteadyCase kCases[] = {
-    {"home", "home", "home.png", Steady::Idle, {}},
-    {"mini-game list", "home", "minigame-list.png", Steady::Idle, {}},
-    {"activity picker", "home", "picker.png", Steady::Idle, {}},
-    {"care", "care", "care.png", Steady::Idle, {}},
-    {"care drop-down", "care", "care-dropdown.png", Steady::Idle, {}},
-    {"tool shop", "care", "care-shop.png", Steady::Idle, {}},
-    {"doctor", "doctor", "doctor.png", Steady::Idle, {}},
-    {"portrait painting", "portrait", "portrait-painted.png", Steady::Finger, {380, 500}},
-    {"finished picture", "portrait", "finished.png", Steady::Idle, {}},
-    {"falling game", "falldown", "falldown-rolling.png", Steady::Idle, {}},
-    {"bubble game", "balloon", "shooting.png", Steady::Idle, {}},
-    {"jelly game", "jelly", "shooting.png", Steady::Idle, {}},
+// The rows that are not idle or spawn.
+const SteadyPlay kPlays[] = {
+    {"portrait", Steady::Finger, {380, 500}, false, -1},
+    // Its character leaves the window seconds into any play: the shot is 4.5 s into the run,
+    // past its first rows, pickups and background tile.
+    {"falling_game", Steady::Rocking, {}, true, 0},
+    {"bicycle_game", Steady::Idle, {}, true, -1},
+    {"bubble_game", Steady::Tour, {}, true, -1},
+    {"jelly_game", Steady::Tour, {}, true, -1},
 };
 
-constexpr int kWarmUpFrames = 6 * 60;
-constexpr int kCountedFrames = 6 * 60;
-constexpr float kCircleRadius = 40;
-
-// The nodes under `node`, itself included (walks without allocating).
-std::size_t nodeCount(const Node* node) {
-  if (!node) return 0;
-  std::size_t count = 1;
-  for (const Node* child : node->getChildren()) count += nodeCount(child);
-  return count;
+SteadyPlay playOf(const bench::ScreenRow& row) {
+  for (const SteadyPlay& play : kPlays) {
+    if (std::string(play.row) == row.name) return play;
+  }
+  return {row.name, Steady::Idle, {}, false, -1};
 }
 
-class NoEffects : public desktop::ScriptEffects {
+constexpr int kWarmUpFrames = 16 * 60;
+constexpr int kCountedFrames = 16 * 60;
+// A game that ends (the falling game's character leaves the window, a jelly gets through) ends
+// the count, which must still have lasted this long in play.
+constexpr int kLeastCountedFrames = 60;
+constexpr float kCircleRadius = 40;
+constexpr long kRockFrames = 90;
+constexpr float kRockTilt = 0.1f;
+constexpr double kReadingsPerSecond = 50;
+
+// The latest arrival stamp under `node` (each child added gets a new one; walks without
+// allocating): a frame after which it is larger added a node.
+unsigned latestArrival(const Node* node) {
+  if (!node) return 0;
+  unsigned latest = node->getOrderOfArrival();
+  for (const Node* child : node->getChildren()) latest = std::max(latest, latestArrival(child));
+  return latest;
+}
+
+// The frame of the mini-game the scene shows, or null (a menu or an activity).
+const MiniGameFrame* miniGameFrame(const Node* scene) {
+  if (!scene) return nullptr;
+  for (Node* child : scene->getChildren()) {
+    if (auto* g = dynamic_cast<FallDown*>(child)) return &g->frame;
+    if (auto* g = dynamic_cast<SumOn_Playarea*>(child)) return &g->frame;
+    if (auto* g = dynamic_cast<Bicycle_Playarea*>(child)) return &g->frame;
+    if (auto* g = dynamic_cast<Bubblel_Shooter*>(child)) return &g->frame;
+    if (auto* g = dynamic_cast<JumpingPig_Playarea*>(child)) return &g->frame;
+    if (auto* g = dynamic_cast<ShootTheJelly_Playarea*>(child)) return &g->frame;
+  }
+  return nullptr;
+}
+
+// The game's draws: a seeded twister, as a phone's draws would be (the harness's scripted
+// source repeats one short pattern, on which the falling game's first rows drop the character
+// out of the window at once).
+class SeededRandom : public Random {
  public:
-  void setTilt(Vec2) override {}
-  void saveShot(const std::string&) override {}
-  void quit() override {}
+  explicit SeededRandom(uint64_t seed) : rng_(seed) {}
+  uint32_t next32() override { return static_cast<uint32_t>(rng_()); }
+
+ private:
+  std::mt19937_64 rng_;
 };
 
-class SteadyFrames : public ::testing::TestWithParam<SteadyCase> {
- protected:
-  SteadyFrames() { h.setTextureSource(&pictures); }
+// The shell's side of a tour: the held tilt; shots and quitting are not wanted here.
+class HeldTilt : public desktop::ScriptEffects {
+ public:
+  void setTilt(Vec2 tilt) override { held = tilt; }
+  void saveShot(const std::string&) override {}
+  void quit() override {}
+  Vec2 held;
+};
 
-  // One frame with the case's input.
-  void frame(const SteadyCase& c, int n) {
+class SteadyFrames : public ::testing::TestWithParam<bench::ScreenRow> {
+ protected:
+  SteadyFrames() {
+    h.setTextureSource(&pictures);
+    formerRandom_ = Random::getInstance();
+    Random::setInstance(&random_);
+    // Lines go to a sink that keeps nothing: the harness's recorder keeps every line, which is
+    // the test's allocation, not the game's.
+    formerSink_ = setLogSink([](LogLevel, std::string_view, std::string_view) {});
+    // Sounds go to the engine's silent one: the fixture's recording engine keeps every call.
+    formerAudio_ = AudioEngine::getInstance();
+    AudioEngine::setInstance(nullptr);
+  }
+  ~SteadyFrames() override {
+    Random::setInstance(formerRandom_);
+    AudioEngine::setInstance(formerAudio_);
+    setLogSink(formerSink_);
+  }
+
+  // The tour's commands, or a failure.
+  ::testing::AssertionResult readTour(const bench::ScreenRow& row) {
+    const std::string file = std::string(SK_SOURCE_DIR) + "/tests/tours/" + row.tour + ".txt";
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    desktop::ScriptParseResult parsed = desktop::parseScript(text.str(), file);
+    if (!parsed.ok) return ::testing::AssertionFailure() << "cannot read " << file;
+    commands = std::move(parsed.commands);
+    for (const desktop::ScriptCommand& c : commands) {
+      if (c.kind == desktop::ScriptCommand::Kind::Shot && c.name == row.shot) {
+        shotFrame = desktop::frameAtTime(c.time);
+      }
+    }
+    if (shotFrame < 0) return ::testing::AssertionFailure() << file << " has no " << row.shot;
+    return ::testing::AssertionSuccess();
+  }
+
+  // The input of frame `f` (the tour's before the shot, the steady play's after it) and the
+  // accelerometer's readings; then the frame itself, its allocations counted.
+  long frame(desktop::ScriptPlayer& player, const SteadyPlay& play, long f,
+             bool keepStack = false) {
     Director& director = h.director();
-    if (c.input == Steady::Finger) {
-      const float angle = static_cast<float>(n) * 0.1f;
-      const Vec2 p = c.at + Vec2(std::cos(angle), std::sin(angle)) * kCircleRadius;
-      if (n == 0) {
+    if (f < shotFrame || play.input == Steady::Tour) player.playFrame(f, sink, tilt);
+    if (f >= shotFrame && play.input == Steady::Rocking) {
+      const bool right = (f - shotFrame) / kRockFrames % 2 == 0;
+      tilt.held = Vec2(right ? kRockTilt : -kRockTilt, 0);
+    }
+    if (f >= shotFrame && play.input == Steady::Finger) {
+      const float angle = static_cast<float>(f - shotFrame) * 0.1f;
+      const Vec2 p = play.at + Vec2(std::cos(angle), std::sin(angle)) * kCircleRadius;
+      if (f == shotFrame) {
         director.queueTouchBegan(kFinger, h.toView(p.x, p.y));
       } else {
         director.queueTouchMoved(kFinger, h.toView(p.x, p.y));
       }
     }
+    accelerometer.advance(test::Harness::kFrame, [&](double timestamp) {
+      const float z =
+          -std::sqrt(std::max(0.0f, 1 - tilt.held.x * tilt.held.x - tilt.held.y * tilt.held.y));
+      director.queueAcceleration(tilt.held.x, tilt.held.y, z, timestamp);
+    });
     // The home screen asks the host to hide its button every frame: the test's recording
     // bridge keeps each call, so its record is emptied (keeping its room) to count the game's
     // own allocations only.
     h.bridge().clear();
+    if (keepStack) allocation_test::keepFirstStack();
+    const long before = allocation_test::allocationCount();
     h.step();
+    return allocation_test::allocationCount() - before;
   }
 
   static constexpr int kFinger = 1;
@@ -110,43 +216,62 @@ class SteadyFrames : public ::testing::TestWithParam<SteadyCase> {
   test::ServicesFixture services;
   TextureCache pictures{{SK_RESOURCES_DIR}};
   test::Harness h;
+  std::vector<desktop::ScriptCommand> commands;
+  long shotFrame = -1;
+  desktop::DirectorInputSink sink{h.director()};
+  HeldTilt tilt;
+  desktop::AccelerationClock accelerometer{kReadingsPerSecond};
+
+ private:
+  LogSink formerSink_;
+  AudioEngine* formerAudio_ = nullptr;
+  SeededRandom random_{std::getenv("SEED") ? std::strtoull(std::getenv("SEED"), nullptr, 10) : 1};
+  Random* formerRandom_ = nullptr;
 };
 
-TEST_P(SteadyFrames, AllocateNothingOnceWarm) {
-  const SteadyCase& c = GetParam();
+TEST_P(SteadyFrames, AllocateNothingWithTheirEvents) {
+  const bench::ScreenRow& row = GetParam();
+  const SteadyPlay play = playOf(row);
+  ASSERT_TRUE(readTour(row));
   AppDelegate app;
   ASSERT_TRUE(app.applicationDidFinishLaunching());
   h.step();  // the launch's frame
   desktop::TouchIds ids;
-  NoEffects effects;
-  std::string failure;
-  const std::string tour = std::string(SK_SOURCE_DIR) + "/tests/tours/" + c.tour + ".txt";
-  ASSERT_TRUE(desktop::playTourToShot(
-      tour, c.shot, h.director(), ids, effects, [this] { h.step(); }, failure))
-      << failure;
-  for (int n = 0; n < kWarmUpFrames; ++n) frame(c, n);
+  desktop::ScriptPlayer player(commands, h.director(), ids);
+  auto over = [this] {
+    const MiniGameFrame* game = miniGameFrame(h.runningScene());
+    return game && game->isOver();
+  };
+  long f = 1;
+  const long warmUpEnd = shotFrame + (play.warmUpFrames >= 0 ? play.warmUpFrames : kWarmUpFrames);
+  for (; f < warmUpEnd && !over(); ++f) frame(player, play, f);
+  ASSERT_FALSE(over()) << "the game ended before the count";
+  const Node* screen = h.runningScene();
   long allocations = 0;
   int allocatingFrames = 0;
-  int firstAllocatingFrame = -1;
-  std::size_t nodes = nodeCount(h.runningScene());
-  for (int n = 0; n < kCountedFrames; ++n) {
-    const long before = allocation_test::allocationCount();
-    frame(c, kWarmUpFrames + n);
-    const long made = allocation_test::allocationCount() - before;
-    const std::size_t nodesNow = nodeCount(h.runningScene());
-    if (made > 0 && nodesNow <= nodes) {
-      allocations += made;
-      ++allocatingFrames;
-      if (firstAllocatingFrame < 0) firstAllocatingFrame = n;
-    }
-    nodes = nodesNow;
+  int counted = 0;
+  long firstAllocatingFrame = -1;
+  unsigned arrival = latestArrival(h.runningScene());
+  for (; counted < kCountedFrames && !over(); ++counted, ++f) {
+    // The call stack kept is that of the first frame found allocating.
+    const long made = frame(player, play, f, firstAllocatingFrame < 0);
+    const unsigned arrivalNow = latestArrival(h.runningScene());
+    const bool spawned = play.spawns && arrivalNow > arrival;
+    arrival = arrivalNow;
+    if (made == 0 || spawned) continue;
+    allocations += made;
+    ++allocatingFrames;
+    if (firstAllocatingFrame < 0) firstAllocatingFrame = counted;
   }
-  EXPECT_EQ(allocations, 0) << allocatingFrames << " of " << kCountedFrames
+  EXPECT_EQ(allocations, 0) << allocatingFrames << " of " << counted
                             << " steady frames allocated, the first " << firstAllocatingFrame
-                            << " frames into the count";
+                            << " frames into the count; its first allocation's call stack:";
+  if (firstAllocatingFrame >= 0) allocation_test::printKeptStack();
+  EXPECT_EQ(h.runningScene(), screen) << "the screen changed during the count";
+  EXPECT_GE(counted, kLeastCountedFrames) << "the game ended too soon";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SteadyFrames, ::testing::ValuesIn(kCases),
-                         test::caseNameOf(&SteadyCase::name));
+INSTANTIATE_TEST_SUITE_P(Screens, SteadyFrames, ::testing::ValuesIn(bench::kScreenRows),
+                         test::caseNameOf(&bench::ScreenRow::name));
 
 }  // namespace
