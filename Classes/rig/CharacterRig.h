@@ -211,6 +211,8 @@ class CharacterRig {
   void preparePoseFrames();
   void prepareFrames(const rig::PoseValues& pose);
   void prepareFrames(const rig::LookAroundValues& look);
+  // The face script's pools filled at creation with as many actions as a part runs at once.
+  void prepareFaceActions();
   // One frame animation built and its pictures looked up.
   void prepare(const char* pattern, const rig::FrameRun& run, float delay) const;
   // False (with a warning) when the operation is not one of this owner's (poses on the home rig)

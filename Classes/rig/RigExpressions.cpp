@@ -59,6 +59,7 @@ void CharacterRig::prepareFrames() {
   prepareFrames(kNeutral);
   prepare(rig::pictureFamilies(kind_).lips, kEatingRun, kEatingDelay);
   preparePoseFrames();
+  prepareFaceActions();
 }
 
 void CharacterRig::NormalExpression() {

@@ -123,6 +123,23 @@ void CharacterRig::prepareFrames(const rig::LookAroundValues& look) {
   }
 }
 
+void CharacterRig::prepareFaceActions() {
+  // Two of each: a pose that stops nothing (the happy face) runs beside the last one's steps.
+  constexpr std::size_t kEach = 2;
+  auto scale = [] { return ScaleTo::create(0, 1); };
+  auto move = [] { return MoveTo::create(0, Vec2::ZERO); };
+  plateScales_.fill(kEach, scale);
+  for (auto& pool : whiteScales_) pool.fill(kEach, scale);
+  noseMoves_.fill(kEach, move);
+  for (auto& pool : pupilMoves_) pool.fill(kEach, move);
+  for (auto& pool : earMoves_) pool.fill(kEach, [&] { return EaseBackInOut::create(move()); });
+  Animation* anyFrames =
+      frameAnimation(rig::pictureFamilies(kind_).lips, kLookMouthRun, kLookMouthDelay);
+  for (auto* pool : {&mouthFrames_, &leftLidFrames_, &rightLidFrames_}) {
+    pool->fill(kEach, [anyFrames] { return Animate::create(anyFrames); });
+  }
+}
+
 // --- The common script -------------------------------------------------------------------------
 
 void CharacterRig::playPose(const rig::PoseValues& pose, bool armReturn) {

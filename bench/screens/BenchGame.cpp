@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -13,11 +15,16 @@
 
 namespace bench {
 
-class BenchGame::NoEffects : public desktop::ScriptEffects {
+// The tour's tilt is held, as the desktop shell holds it; shots and quitting are not wanted.
+class BenchGame::HeldTilt : public desktop::ScriptEffects {
  public:
-  void setTilt(stagekit::Vec2) override {}
+  explicit HeldTilt(stagekit::Vec2& tilt) : tilt_(tilt) {}
+  void setTilt(stagekit::Vec2 tilt) override { tilt_ = tilt; }
   void saveShot(const std::string&) override {}
   void quit() override {}
+
+ private:
+  stagekit::Vec2& tilt_;
 };
 
 namespace {
@@ -36,7 +43,8 @@ BenchGame::BenchGame() : root_(makeTempFolder()) {
   store_ = std::make_unique<stagekit::SqliteUserDefault>(files_.getWritablePath() +
                                                          stagekit::SqliteUserDefault::kFileName);
   stagekit::FileUtils::setInstance(&files_);
-  stagekit::AudioEngine::setInstance(&audio_);
+  // The engine's silent sound: a recording engine would count its own record of every call.
+  stagekit::AudioEngine::setInstance(nullptr);
   stagekit::Device::setInstance(&device_);
   stagekit::UserDefault::setInstance(store_.get());
   stagekit::HostBridge::setInstance(&bridge_);
@@ -77,6 +85,14 @@ bool BenchGame::launch() {
 }
 
 void BenchGame::frame() {
+  // The accelerometer is read 50 times a second, as the desktop shell reads it.
+  accelerometer_.advance(1.0 / 60, [this](double timestamp) {
+    const double z = -std::sqrt(std::max(0.0, 1.0 - tilt_.x * tilt_.x - tilt_.y * tilt_.y));
+    director_->queueAcceleration(tilt_.x, tilt_.y, z, timestamp);
+  });
+  // The recording bridge keeps each call (the home screen asks every frame): emptied, keeping
+  // its room, so the allocations counted are the game's own.
+  bridge_.clear();
   director_->step(1.0f / 60);
   glFinish();
   ++frames_;
@@ -84,7 +100,7 @@ void BenchGame::frame() {
 
 bool BenchGame::playTourTo(const std::string& tourFile, const std::string& shot,
                            std::string& failure) {
-  NoEffects effects;
+  HeldTilt effects(tilt_);
   // The launch drew frame 0; the tour's frame f is drawn as the game's frame f.
   return desktop::playTourToShot(
       tourFile, shot, *director_, ids_, effects, [this] { frame(); }, failure);

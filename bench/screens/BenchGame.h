@@ -1,7 +1,8 @@
 // The game as the phone runs it, drawn on the off-screen GL renderer: the real asset pack,
-// a writable folder and store of its own, silent recording sound, device and host bridge, a
-// fixed date, the director on a fixed 1/60 s clock and the real AppDelegate start-up. A tour
-// script (tests/tours) walks it to a screen, as a player would.
+// a writable folder and store of its own, the engine's silent sound, a recording device and
+// host bridge, a fixed date, the director on a fixed 1/60 s clock with the accelerometer read
+// 50 times a second (the tour's tilt held) and the real AppDelegate start-up. A tour script
+// (tests/tours) walks it to a screen, as a player would.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "shell/AccelerationClock.h"
 #include "shell/Script.h"
 #include "shell/ScriptPlayer.h"
 #include "shell/TouchIds.h"
@@ -18,7 +20,6 @@
 #include "stagekit/GLSurface.h"
 #include "stagekit/HostBridge.h"
 #include "stagekit/LocalDate.h"
-#include "stagekit/RecordingAudioEngine.h"
 #include "stagekit/RecordingDevice.h"
 #include "stagekit/SqliteUserDefault.h"
 #include "stagekit/TextureCache.h"
@@ -45,11 +46,10 @@ class BenchGame {
   stagekit::TextureCache& pictures() { return *pictures_; }
 
  private:
-  class NoEffects;
+  class HeldTilt;
 
   std::string root_;
   stagekit::FileUtils files_;
-  stagekit::RecordingAudioEngine audio_;
   stagekit::RecordingDevice device_;
   stagekit::RecordingHostBridge bridge_;
   stagekit::FixedLocalDate date_;
@@ -61,6 +61,8 @@ class BenchGame {
   std::unique_ptr<AppDelegate> app_;
   desktop::TouchIds ids_;
   long frames_ = 0;
+  stagekit::Vec2 tilt_;  // the tour's held tilt
+  desktop::AccelerationClock accelerometer_{50};
 };
 
 }  // namespace bench

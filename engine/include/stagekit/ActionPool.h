@@ -32,6 +32,17 @@ class ActionPool {
     if (made) kept_.emplace_back(made);
     return made;
   }
+  // Makes actions with `make` until `count` are kept, so that the first uses (a rare event
+  // met late in play) build nothing either.
+  template <class Make>
+  void fill(std::size_t count, Make&& make) {
+    kept_.reserve(count);
+    while (kept_.size() < count) {
+      A* made = make();
+      if (!made) return;
+      kept_.emplace_back(made);
+    }
+  }
   // Actions kept so far (free or running).
   std::size_t size() const { return kept_.size(); }
 

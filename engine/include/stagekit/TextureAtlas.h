@@ -63,6 +63,8 @@ class TextureAtlas {
 
  private:
   std::vector<RefPtr<AtlasPage>> pages_;  // the newest last; older ones are full
+  // The bordered copy of the picture being placed, its room kept for the next one.
+  std::vector<uint8_t> border_;
 };
 
 }  // namespace stagekit

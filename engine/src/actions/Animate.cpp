@@ -6,6 +6,10 @@
 
 namespace stagekit {
 
+namespace {
+constexpr std::size_t kPictureNameRoom = 48;
+}  // namespace
+
 Animation* Animation::create() {
   return createAutoreleased<Animation>();
 }
@@ -40,6 +44,9 @@ bool Animate::init(Animation* animation) {
     return false;
   }
   animation_ = animation;
+  // Room for the sprite's picture name taken at each start, so a kept frame action's first
+  // start copies it without allocating (the names of the pack are shorter).
+  originalPicture_.reserve(kPictureNameRoom);
   return initWithDuration(animation->getDuration());
 }
 

@@ -55,10 +55,11 @@ bool AtlasPage::reserve(int width, int height, int& x, int& y) {
 
 namespace {
 
-// The picture with its edge pixels repeated kBorder times around it.
-std::vector<uint8_t> withBorder(int width, int height, const uint8_t* pixels) {
+// The picture with its edge pixels repeated kBorder times around it, into `out` (its room
+// reused: a picture placed in play allocates nothing unless it is the largest yet).
+void withBorder(int width, int height, const uint8_t* pixels, std::vector<uint8_t>& out) {
   const int w = width + 2 * kBorder, h = height + 2 * kBorder;
-  std::vector<uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+  out.resize(static_cast<std::size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y) {
     const int sy = std::clamp(y - kBorder, 0, height - 1);
     for (int x = 0; x < w; ++x) {
@@ -67,12 +68,12 @@ std::vector<uint8_t> withBorder(int width, int height, const uint8_t* pixels) {
                   &out[(static_cast<std::size_t>(y) * w + x) * 4]);
     }
   }
-  return out;
 }
 
 // Copies a bordered block to (x, y) of the bound page; returns the interior's coordinates.
-AtlasRect upload(int side, int x, int y, int width, int height, const uint8_t* pixels) {
-  std::vector<uint8_t> block = withBorder(width, height, pixels);
+AtlasRect upload(int side, int x, int y, int width, int height, const uint8_t* pixels,
+                 std::vector<uint8_t>& block) {
+  withBorder(width, height, pixels, block);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width + 2 * kBorder, height + 2 * kBorder, GL_RGBA,
                   GL_UNSIGNED_BYTE, block.data());
@@ -114,14 +115,14 @@ bool TextureAtlas::place(int width, int height, const uint8_t* pixels, RefPtr<At
     int wx = 0, wy = 0;
     fresh->reserve(kWhiteSide + 2 * kBorder, kWhiteSide + 2 * kBorder, wx, wy);
     const std::vector<uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
-    fresh->white_ = upload(side, wx, wy, kWhiteSide, kWhiteSide, white.data());
+    fresh->white_ = upload(side, wx, wy, kWhiteSide, kWhiteSide, white.data(), border_);
     // Only the newest page takes more pictures; older ones live on through their pictures.
     pages_.clear();
     pages_.push_back(fresh);
     if (!fresh->reserve(bw, bh, x, y)) return false;
   }
   glBindTexture(GL_TEXTURE_2D, pages_.back()->getGLName());
-  rect = upload(pages_.back()->side_, x, y, width, height, pixels);
+  rect = upload(pages_.back()->side_, x, y, width, height, pixels, border_);
   page = pages_.back();
   return true;
 }
