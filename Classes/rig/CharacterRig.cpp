@@ -244,7 +244,16 @@ void CharacterRig::prepare(const char* pattern, const rig::FrameRun& run, float 
   Director* director = Director::getInstance();
   TextureSource* pictures = director ? director->getTextureSource() : nullptr;
   if (!animation || !pictures) return;
-  for (const std::string& picture : animation->getFrames()) pictures->getTexture(picture);
+  // Held for the rig's life: a picture only the cache holds is forgotten when a screen is left,
+  // and this screen may show any of them at any moment.
+  for (const std::string& picture : animation->getFrames()) {
+    if (RefPtr<Texture> texture = pictures->getTexture(picture)) {
+      if (std::find(framePictures_.begin(), framePictures_.end(), texture) ==
+          framePictures_.end()) {
+        framePictures_.push_back(std::move(texture));
+      }
+    }
+  }
 }
 
 Animation* CharacterRig::lidAnimation(bool left, const rig::FrameRun& run, float delay) const {

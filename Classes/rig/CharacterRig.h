@@ -38,6 +38,7 @@
 #include "stagekit/Layer.h"
 #include "stagekit/Ref.h"
 #include "stagekit/Sprite.h"
+#include "stagekit/Texture.h"
 
 namespace rig {
 struct PoseValues;
@@ -232,6 +233,8 @@ class CharacterRig {
     stagekit::RefPtr<stagekit::Animation> animation;
   };
   mutable std::vector<BuiltAnimation> animations_;
+  // The pictures of those animations, held while the rig lives (prepareFrames).
+  mutable std::vector<stagekit::RefPtr<stagekit::Texture>> framePictures_;
   // The idle motions' actions, run again by each blink, hop and eyelid loop restart once they
   // have finished (or been stopped), so the monkey's idle life builds nothing after the first
   // time: the eyelid loops, the blink of each eyelid, the home mouth's hop (with the point it
