@@ -349,7 +349,8 @@ void Run::lifecycleChanged(Lifecycle::Change change) {
 }
 
 bool Run::saveShot(const std::string& path) {
-  if (!stagekit::captureSceneToFile(path)) {
+  // What the window shows: a hole a node erased is black there, so it is black in the file.
+  if (!stagekit::captureWindowToFile(path)) {
     SK_LOGE(kTag, "could not save the screenshot %s", path.c_str());
     return false;
   }

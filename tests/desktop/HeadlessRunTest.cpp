@@ -10,6 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "stagekit/Image.h"
+#include "stagekit/Ref.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -102,6 +105,26 @@ TEST_F(HeadlessRun, ARelativeWritableFolderKeepsTheCaptureAndTheShots) {
   EXPECT_NE(errors.find("writable folder " + (dir / "relative" / "data").string()),
             std::string::npos)
       << errors;
+}
+
+// A screenshot is the picture the window shows: where nothing covers the window (the bicycle
+// race's how-to-play card leaves a thin column and row of it bare) it is opaque black, not a
+// transparent hole that a picture viewer draws white.
+TEST_F(HeadlessRun, ScreenshotsAreOpaqueLikeTheWindow) {
+  writeScript(
+      "at 1.5 tap 550 460\n"
+      "at 2.5 tap 225 515\n"
+      "at 3.5 shot card.png\n"
+      "at 3.6 quit\n");
+  ASSERT_EQ(run("--script script.txt --screenshot shots/last.png"), 0) << errors;
+  for (const fs::path& shot : {dir / "shots" / "card.png", dir / "shots" / "last.png"}) {
+    stagekit::RefPtr<stagekit::Image> picture(stagekit::Image::createFromFile(shot.string()));
+    ASSERT_NE(picture, nullptr) << shot;
+    const std::vector<uint8_t>& px = picture->getData();
+    std::size_t seeThrough = 0;
+    for (std::size_t i = 3; i < px.size(); i += 4) seeThrough += px[i] < 255;
+    EXPECT_EQ(seeThrough, 0u) << shot << " has pixels the window shows black";
+  }
 }
 
 // The largest resident size of any finished child so far, in kilobytes.

@@ -19,19 +19,6 @@ using namespace stagekit;
 namespace {
 constexpr const char* kTag = "ScreenCapture";
 
-// The window shows the scene over opaque black, and the saved picture is what it shows: every
-// pixel opaque, its colour the scene's over black. A node that erases what lies under it (the
-// x-ray lens's hole) then leaves black in the file, as on the screen, not a transparent hole.
-void overBlack(Image& picture) {
-  std::vector<uint8_t>& px = picture.getData();
-  for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
-    if (!picture.isPremultiplied()) {
-      for (std::size_t c = 0; c < 3; ++c)
-        px[i + c] = static_cast<uint8_t>(px[i + c] * px[i + 3] / 255);
-    }
-    px[i + 3] = 255;
-  }
-}
 }  // namespace
 
 std::string ScreenCapture::filePath() {
@@ -83,7 +70,8 @@ bool ScreenCapture::save() const {
     SK_LOGE(kTag, "the screen could not be drawn: %s not saved", kFileName);
     return false;
   }
-  overBlack(*picture);
+  // The window shows the scene over opaque black, and the saved picture is what it shows.
+  flattenOverBlack(*picture);
   if (!picture->saveToFile(filePath())) {
     SK_LOGE(kTag, "%s could not be saved", filePath().c_str());
     return false;

@@ -1,5 +1,7 @@
 #include "stagekit/Capture.h"
 
+#include <cstdint>
+
 #include "ResourcePath.h"
 #include "stagekit/Director.h"
 #include "stagekit/Log.h"
@@ -42,6 +44,25 @@ bool captureSceneToFile(const std::string& fileName, const std::vector<Node*>& h
   if (!image) return false;
   std::string path = detail::savePathFor(fileName);
   return image->saveToFile(path);
+}
+
+void flattenOverBlack(Image& picture) {
+  std::vector<uint8_t>& px = picture.getData();
+  const bool premultiplied = picture.isPremultiplied();
+  for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+    if (!premultiplied) {
+      for (std::size_t c = 0; c < 3; ++c)
+        px[i + c] = static_cast<uint8_t>(px[i + c] * px[i + 3] / 255);
+    }
+    px[i + 3] = 255;
+  }
+}
+
+bool captureWindowToFile(const std::string& fileName) {
+  RefPtr<Image> image = captureScene();
+  if (!image) return false;
+  flattenOverBlack(*image);
+  return image->saveToFile(detail::savePathFor(fileName));
 }
 
 }  // namespace stagekit
