@@ -66,6 +66,9 @@ bool DressUp::init() {
       hidden.push_back(wardrobe.categoryButtons[static_cast<std::size_t>(c)]);
       hidden.push_back(wardrobe.wardrobeLocks[static_cast<std::size_t>(c)]);
     }
+    // A burst still playing when Next is tapped would stay frozen on the monkey in the picture
+    // the portrait paints over, and in the finished picture.
+    for (Node* burst : wardrobe.runningBursts()) hidden.push_back(burst);
     return hidden;
   };
   frame.capture.afterRender = [this] { wardrobe.showLocksOfWornPastFree(); };

@@ -148,6 +148,17 @@ void DressUpWardrobe::wear(WardrobeCategory category, int index) {
   item->setTexture(itemPicture(L::category(category), index));
 }
 
+std::vector<Node*> DressUpWardrobe::runningBursts() const {
+  std::vector<Node*> bursts;
+  if (!screen_) return bursts;
+  for (Node* child : screen_->getChildren()) {
+    if (child->getLocalZOrder() == L::kBurstZ && dynamic_cast<ParticleSystem*>(child)) {
+      bursts.push_back(child);
+    }
+  }
+  return bursts;
+}
+
 void DressUpWardrobe::burst(WardrobeCategory category) {
   const L::Category& c = L::category(category);
   ParticleSystem* particles = ParticleSystem::create(c.particles);

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "activity/dressup/DressUpLayout.h"
 #include "core/ScreenScale.h"
@@ -57,6 +58,8 @@ class DressUpWardrobe {
 
   // After a capture: each lock shows only while its category is worn past item 2.
   void showLocksOfWornPastFree();
+  // The bursts still playing on the screen (of any press, not only each category's latest).
+  std::vector<stagekit::Node*> runningBursts() const;
 
   // Handles by WardrobeCategory number 1 to 5 (index 0 unused).
   stagekit::Sprite* wardrobePanel = nullptr;

@@ -3,6 +3,7 @@
 // opens instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,31 @@ TEST_F(DressUpWardrobeTest, AfterTheCaptureOnlyTheLocksOfItemsPastTheFreeOnesSho
   EXPECT_TRUE(dressUp->coinBoard.coinBoardSprite->isVisible());
   frames(1);
   EXPECT_NE(screen<Design_Portrait>(), nullptr);
+}
+
+// A child taps Next right after a press: the bursts still playing (an older one of the same
+// category too) stay out of the picture the portrait paints over, and play on afterwards.
+TEST_F(DressUpWardrobeTest, TheNextCaptureLeavesPlayingBurstsOut) {
+  DressUp* dressUp = open();
+  ASSERT_NE(dressUp, nullptr);
+  tap(buttonOf(WardrobeCategory::Ribbon));
+  seconds(0.2f);
+  tap(buttonOf(WardrobeCategory::Ribbon));
+  tap(buttonOf(WardrobeCategory::Dress));
+  seconds(0.2f);
+  ASSERT_EQ(particlesOn(dressUp), 3);
+
+  const std::vector<Node*> hidden = dressUp->frame.capture.captureHideList();
+  for (Node* child : dressUp->getChildren()) {
+    if (!dynamic_cast<ParticleSystem*>(child)) continue;
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), child), hidden.end())
+        << "a playing burst is in the picture";
+  }
+  tap(670, 835);  // Next: the capture, then the portrait from the next frame on
+  for (Node* child : dressUp->getChildren()) {
+    if (!dynamic_cast<ParticleSystem*>(child)) continue;
+    EXPECT_TRUE(child->isVisible());
+  }
 }
 
 // The worn items hang on the monkey and follow it.
