@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -46,6 +47,13 @@
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
+
+namespace bench {
+// A row prints as its name in failure lines.
+void PrintTo(const ScreenRow& row, std::ostream* out) {
+  *out << row.name;
+}
+}  // namespace bench
 
 namespace {
 
