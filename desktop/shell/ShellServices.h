@@ -19,9 +19,9 @@ namespace desktop {
 
 class ShellServices {
  public:
-  // Installs every service but the store; the audio device opens here (silently absent when it
-  // cannot). The store opens on a thread of its own meanwhile (on a fresh folder its creation
-  // is most of its cost), while the shell makes the window.
+  // Installs every service but the store (the audio device opens with the first sound, silently
+  // absent when it cannot). The store opens on a thread of its own meanwhile (on a fresh folder its
+  // creation is most of its cost), while the shell makes the window.
   explicit ShellServices(const ShellOptions& options);
   // Uninstalls them (the engine falls back to its defaults).
   ~ShellServices();

@@ -12,10 +12,16 @@
 
 struct Mix_Chunk;
 
+namespace stagekit::detail {
+struct MixerLibrary;
+}
+
 namespace stagekit {
 
-// Opens the audio device when made and closes it when destroyed. When no device can be opened
-// it logs one error and works silently: every call is accepted, ids are still handed out.
+// Opens the audio device, and loads SDL2_mixer, when the first sound is wanted (no sound plays
+// in the first frame, and the mixer's libraries are most of the game's loading time beyond
+// SDL2 and GLES 2); closes it when destroyed. When no device can be opened it logs one error
+// and works silently: every call is accepted, ids are still handed out.
 // Sounds are decoded by content (WAV, Ogg, whatever the mixer recognises), whatever the name's
 // extension says, and each file is loaded once and cached. The mixer has no pitch shift:
 // effects play at their recorded pitch (the game only asks for pitch 1).
@@ -50,11 +56,14 @@ class MixerAudioEngine : public AudioEngine {
   void pauseBackgroundMusic() override;
   void resumeBackgroundMusic() override;
 
-  // True when an audio device is open (false means the engine runs silently).
+  // Opens the device now if it is not open yet (tried once); true when it is open.
+  bool openDevice();
+  // True when an audio device is open (false: not yet, or the engine runs silently).
   bool isDeviceOpen() const { return deviceOpen_; }
 
  private:
   struct ChunkDeleter {
+    const detail::MixerLibrary* mix = nullptr;
     void operator()(Mix_Chunk* chunk) const;
   };
   using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
@@ -72,7 +81,9 @@ class MixerAudioEngine : public AudioEngine {
   // Applies the effects volume and the channel's gain to the channel.
   void applyVolume(int channel) const;
 
+  std::unique_ptr<detail::MixerLibrary> mix_;  // loaded with the device
   bool deviceOpen_ = false;
+  bool openTried_ = false;
   unsigned nextId_ = 1;
   float effectsVolume_ = 1.0f;
   float musicVolume_ = 1.0f;

@@ -1,8 +1,9 @@
 // Sound effects through SDL2_mixer.
 #include "stagekit/MixerAudioEngine.h"
 
+#include "MixerLibrary.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,30 +23,43 @@ int mixerVolume(float volume) {
 }  // namespace
 
 void MixerAudioEngine::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-  Mix_FreeChunk(chunk);
+  mix->FreeChunk(chunk);
 }
 
-MixerAudioEngine::MixerAudioEngine() : channels_(kChannelCount) {
+MixerAudioEngine::MixerAudioEngine() : channels_(kChannelCount) {}
+
+bool MixerAudioEngine::openDevice() {
+  if (openTried_) return deviceOpen_;
+  openTried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     SK_LOGE(kTag, "cannot start audio (%s): sound effects are silent", SDL_GetError());
-    return;
+    return false;
+  }
+  auto mix = std::make_unique<detail::MixerLibrary>();
+  if (!mix->open()) {
+    SK_LOGE(kTag, "cannot load SDL2_mixer (%s): sound effects are silent", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
   }
   // Ogg support is optional; WAV decoding is built into the mixer.
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SK_LOGE(kTag, "cannot open the audio device (%s): sound effects are silent", Mix_GetError());
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SK_LOGE(kTag, "cannot open the audio device (%s): sound effects are silent", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
-  Mix_AllocateChannels(kChannelCount);
+  mix->AllocateChannels(kChannelCount);
+  mix->VolumeMusic(mixerVolume(musicVolume_));
+  mix_ = std::move(mix);
   deviceOpen_ = true;
+  return true;
 }
 
 MixerAudioEngine::~MixerAudioEngine() {
   if (!deviceOpen_) return;
-  Mix_HaltChannel(-1);
+  mix_->HaltChannel(-1);
   chunks_.clear();
-  Mix_CloseAudio();
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -62,7 +76,7 @@ Mix_Chunk* MixerAudioEngine::chunkFor(std::string_view view) {
     return nullptr;
   }
   // Without a device there is no output format to decode to; nothing will sound anyway.
-  if (!deviceOpen_) return nullptr;
+  if (!openDevice()) return nullptr;
 
   FileRead read = FileRead::OK;
   ValueData bytes = files->getDataFromFile(path, kMaxSoundBytes, &read);
@@ -71,16 +85,16 @@ Mix_Chunk* MixerAudioEngine::chunkFor(std::string_view view) {
   if (ok && !bytes.empty()) {
     // The mixer recognises the format from the bytes themselves, whatever the name says.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (stream) chunk = Mix_LoadWAV_RW(stream, 1);
+    if (stream) chunk = mix_->LoadWAV_RW(stream, 1);
   }
   if (!ok) {
     SK_LOGE(kTag, "sound \"%s\" (%s) %s", name.c_str(), path.c_str(),
             describeFileRead(read, kMaxSoundBytes).c_str());
   } else if (!chunk) {
     SK_LOGE(kTag, "sound \"%s\" (%s) cannot be decoded: %s", name.c_str(), path.c_str(),
-            Mix_GetError());
+            SDL_GetError());
   }
-  chunks_.emplace(name, ChunkPtr(chunk));
+  chunks_.emplace(name, ChunkPtr(chunk, ChunkDeleter{mix_.get()}));
   return chunk;
 }
 
@@ -94,15 +108,15 @@ unsigned MixerAudioEngine::playEffect(std::string_view name, bool loop, float /*
 
   for (int channel = 0; channel < kChannelCount; ++channel) {
     // A paused channel counts as playing, so it is never taken from under its effect.
-    if (Mix_Playing(channel)) continue;
+    if (mix_->Playing(channel)) continue;
     channels_[channel] = {id, std::clamp(gain, 0.0f, 1.0f)};
     applyVolume(channel);
     pan = std::clamp(pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1.0f - pan)),
-                   static_cast<Uint8>(255 * std::min(1.0f, 1.0f + pan)));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    mix_->SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1.0f - pan)),
+                     static_cast<Uint8>(255 * std::min(1.0f, 1.0f + pan)));
+    if (mix_->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
       SK_LOGE(kTag, "cannot play \"%.*s\": %s", static_cast<int>(name.size()), name.data(),
-              Mix_GetError());
+              SDL_GetError());
       channels_[channel] = {};
     }
     return id;
@@ -117,43 +131,43 @@ int MixerAudioEngine::channelOf(unsigned id) const {
   for (int channel = 0; channel < kChannelCount; ++channel) {
     // A channel whose effect finished may still carry its id until it is reused; it no
     // longer plays that effect, so it does not count.
-    if (channels_[channel].id == id) return Mix_Playing(channel) ? channel : -1;
+    if (channels_[channel].id == id) return mix_->Playing(channel) ? channel : -1;
   }
   return -1;
 }
 
 void MixerAudioEngine::applyVolume(int channel) const {
-  Mix_Volume(channel, mixerVolume(effectsVolume_ * channels_[channel].gain));
+  mix_->Volume(channel, mixerVolume(effectsVolume_ * channels_[channel].gain));
 }
 
 void MixerAudioEngine::stopEffect(unsigned id) {
   int channel = channelOf(id);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  mix_->HaltChannel(channel);
   channels_[channel] = {};
 }
 
 void MixerAudioEngine::pauseEffect(unsigned id) {
   int channel = channelOf(id);
-  if (channel >= 0) Mix_Pause(channel);
+  if (channel >= 0) mix_->Pause(channel);
 }
 
 void MixerAudioEngine::resumeEffect(unsigned id) {
   int channel = channelOf(id);
-  if (channel >= 0) Mix_Resume(channel);
+  if (channel >= 0) mix_->Resume(channel);
 }
 
 void MixerAudioEngine::stopAllEffects() {
-  if (deviceOpen_) Mix_HaltChannel(-1);
+  if (deviceOpen_) mix_->HaltChannel(-1);
   std::fill(channels_.begin(), channels_.end(), ChannelState{});
 }
 
 void MixerAudioEngine::pauseAllEffects() {
-  if (deviceOpen_) Mix_Pause(-1);
+  if (deviceOpen_) mix_->Pause(-1);
 }
 
 void MixerAudioEngine::resumeAllEffects() {
-  if (deviceOpen_) Mix_Resume(-1);
+  if (deviceOpen_) mix_->Resume(-1);
 }
 
 bool MixerAudioEngine::isEffectPlaying(unsigned id) const {
@@ -169,8 +183,8 @@ void MixerAudioEngine::unloadEffect(const std::string& name) {
   if (cached == chunks_.end()) return;
   if (deviceOpen_ && cached->second) {
     for (int channel = 0; channel < kChannelCount; ++channel) {
-      if (Mix_GetChunk(channel) == cached->second.get() && Mix_Playing(channel)) {
-        Mix_HaltChannel(channel);
+      if (mix_->GetChunk(channel) == cached->second.get() && mix_->Playing(channel)) {
+        mix_->HaltChannel(channel);
         channels_[channel] = {};
       }
     }
@@ -186,15 +200,15 @@ void MixerAudioEngine::setEffectsVolume(float volume) {
 
 void MixerAudioEngine::setBackgroundMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (deviceOpen_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+  if (deviceOpen_) mix_->VolumeMusic(mixerVolume(musicVolume_));
 }
 
 void MixerAudioEngine::pauseBackgroundMusic() {
-  if (deviceOpen_) Mix_PauseMusic();
+  if (deviceOpen_) mix_->PauseMusic();
 }
 
 void MixerAudioEngine::resumeBackgroundMusic() {
-  if (deviceOpen_) Mix_ResumeMusic();
+  if (deviceOpen_) mix_->ResumeMusic();
 }
 
 }  // namespace stagekit

@@ -58,11 +58,25 @@ class MixerAudioEngineTest : public stagekit::test::ServicesTest {
       writeWav(services.tempDir() + name);
     }
     std::ofstream(services.tempDir() + "noise.mp3") << "this is not a sound at all";
-    ASSERT_TRUE(engine.isDeviceOpen()) << "run with SDL_AUDIODRIVER=dummy";
+    ASSERT_TRUE(engine.openDevice()) << "run with SDL_AUDIODRIVER=dummy";
   }
 
   MixerAudioEngine engine;
 };
+
+// The device, and the mixer library, open with the first sound wanted, not when the engine is
+// made (start-up waits for neither); calls before it are accepted and remembered.
+TEST_F(MixerAudioEngineTest, TheDeviceOpensWithTheFirstSound) {
+  MixerAudioEngine fresh;
+  EXPECT_FALSE(fresh.isDeviceOpen());
+  fresh.setEffectsVolume(0.5f);
+  fresh.pauseAllEffects();
+  EXPECT_FALSE(fresh.isDeviceOpen());
+  const unsigned id = fresh.playEffect("tone.wav", true);
+  EXPECT_TRUE(fresh.isDeviceOpen());
+  EXPECT_TRUE(fresh.isEffectPlaying(id));
+  EXPECT_FLOAT_EQ(fresh.getEffectsVolume(), 0.5f);
+}
 
 TEST_F(MixerAudioEngineTest, NamesAreTakenExactlyAndDecodedByContent) {
   for (const char* name :
