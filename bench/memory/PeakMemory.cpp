@@ -49,6 +49,7 @@ RunResult play(const fs::path& script, const fs::path& scratch, int loops) {
   const std::string data = (scratch / "data").string(), shot = (scratch / "last.png").string();
   const std::string scriptPath = script.string();
   RunResult result;
+  std::fflush(stdout);  // the child must not write out what this process has not yet
   pid_t child = fork();
   if (child == 0) {
     if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
