@@ -67,26 +67,52 @@ struct FontLibrary::Impl {
     return font;
   }
 
-  // The fonts of `files` that open at `size`, in order. A file that cannot be opened (missing,
-  // empty, cut short, not a font) is logged once, naming the file that stands in for it.
-  std::vector<TTF_Font*> openAll(const std::vector<std::string>& files, int size) {
-    std::vector<TTF_Font*> opened;
-    std::vector<const std::string*> unreported;
-    for (const std::string& file : files) {
-      if (TTF_Font* font = open(file, size)) {
-        for (const std::string* bad : unreported) {
-          SK_LOGE("FontLibrary", "cannot open the font \"%s\" (%s): using \"%s\" instead",
-                  bad->c_str(), broken[*bad].c_str(), file.c_str());
-          brokenReported.insert(*bad);
-        }
-        unreported.clear();
-        opened.push_back(font);
-      } else if (!brokenReported.count(file)) {
-        unreported.push_back(&file);
-      }
+  // The fonts of a family at one size, opened in order only as far as they are needed: the
+  // first that opens is the face, the ones after it fallbacks, opened when a glyph is missing
+  // from those before (a label of digits opens no CJK collection). A file that cannot be opened
+  // (missing, empty, cut short, not a font) is logged once, naming the file that stands in.
+  class Chain {
+   public:
+    Chain(Impl& impl, const std::vector<std::string>& files, int size)
+        : impl_(impl), files_(files), size_(size) {
+      while (next_ < files_.size() && slots_.empty()) openNext();
     }
-    return opened;
-  }
+    bool empty() const { return slots_.empty(); }
+    TTF_Font* face() const { return slots_.front(); }
+    // How many fonts the chain may hold: the face, then every file after it.
+    int count() const { return static_cast<int>(slots_.size() + files_.size() - next_); }
+    // Font `i` of the chain, opening files up to it; null for a file that cannot be opened.
+    TTF_Font* at(int i) {
+      while (static_cast<std::size_t>(i) >= slots_.size() && next_ < files_.size()) openNext();
+      return static_cast<std::size_t>(i) < slots_.size() ? slots_[static_cast<std::size_t>(i)]
+                                                         : nullptr;
+    }
+
+   private:
+    void openNext() {
+      const std::string& file = files_[next_++];
+      TTF_Font* font = impl_.open(file, size_);
+      if (font) {
+        for (const std::string* bad : unreported_) {
+          SK_LOGE("FontLibrary", "cannot open the font \"%s\" (%s): using \"%s\" instead",
+                  bad->c_str(), impl_.broken[*bad].c_str(), file.c_str());
+          impl_.brokenReported.insert(*bad);
+        }
+        unreported_.clear();
+      } else if (!impl_.brokenReported.count(file)) {
+        unreported_.push_back(&file);
+      }
+      // Files before the face are not in the chain; every file from the face on is.
+      if (font || !slots_.empty()) slots_.push_back(font);
+    }
+
+    Impl& impl_;
+    const std::vector<std::string>& files_;
+    int size_;
+    std::size_t next_ = 0;
+    std::vector<TTF_Font*> slots_;  // from the face on, one per file (null: cannot open)
+    std::vector<const std::string*> unreported_;
+  };
 };
 
 FontLibrary::FontLibrary(const std::string& fontMapPath) : impl_(std::make_unique<Impl>()) {
@@ -161,15 +187,17 @@ std::vector<std::string> FontLibrary::filesForFamily(const std::string& family) 
 
 int FontLibrary::lineHeight(const std::string& family, float size) {
   int points = std::max(1, static_cast<int>(std::lround(size)));
-  std::vector<TTF_Font*> fonts = impl_->openAll(filesForFamily(family), points);
-  return fonts.empty() ? 0 : TTF_FontLineSkip(fonts.front());
+  const std::vector<std::string> files = filesForFamily(family);
+  Impl::Chain fonts(*impl_, files, points);
+  return fonts.empty() ? 0 : TTF_FontLineSkip(fonts.face());
 }
 
 bool FontLibrary::rasterize(std::string_view text, const std::string& family, float size,
                             RasterizedText& out) {
   out = RasterizedText();
   int points = std::max(1, static_cast<int>(std::lround(size)));
-  std::vector<TTF_Font*> fonts = impl_->openAll(filesForFamily(family), points);
+  const std::vector<std::string> files = filesForFamily(family);
+  Impl::Chain fonts(*impl_, files, points);
   if (fonts.empty()) {
     if (impl_->reported.insert(family).second) {
       SK_LOGE("FontLibrary", "no font of family \"%s\" can be opened", family.c_str());
@@ -189,8 +217,10 @@ bool FontLibrary::rasterize(std::string_view text, const std::string& family, fl
   std::vector<Line> lines;
   std::u32string all = decodeUtf8(text);
   auto hasGlyph = [&](int font, char32_t cp) {
-    return cp > 0xFFFF ? TTF_GlyphIsProvided32(fonts[font], cp) != 0
-                       : TTF_GlyphIsProvided(fonts[font], static_cast<Uint16>(cp)) != 0;
+    TTF_Font* candidate = fonts.at(font);
+    if (!candidate) return false;
+    return cp > 0xFFFF ? TTF_GlyphIsProvided32(candidate, cp) != 0
+                       : TTF_GlyphIsProvided(candidate, static_cast<Uint16>(cp)) != 0;
   };
   const SDL_Color white{255, 255, 255, 255};
   for (std::size_t start = 0; start <= all.size();) {
@@ -199,10 +229,9 @@ bool FontLibrary::rasterize(std::string_view text, const std::string& family, fl
     std::u32string lineText = all.substr(start, end - start);
     start = end + 1;
     Line line;
-    line.ascent = TTF_FontAscent(fonts[0]);
-    line.descent = -TTF_FontDescent(fonts[0]);
-    std::vector<detail::TextRun> runs =
-        detail::splitRuns(lineText, static_cast<int>(fonts.size()), hasGlyph);
+    line.ascent = TTF_FontAscent(fonts.face());
+    line.descent = -TTF_FontDescent(fonts.face());
+    std::vector<detail::TextRun> runs = detail::splitRuns(lineText, fonts.count(), hasGlyph);
     // A line whose first strong character reads right to left lays its runs out from the right.
     auto firstStrong = std::find_if(runs.begin(), runs.end(), [](const detail::TextRun& r) {
       return r.script != detail::Script::COMMON;
@@ -211,7 +240,8 @@ bool FontLibrary::rasterize(std::string_view text, const std::string& family, fl
       std::reverse(runs.begin(), runs.end());
     }
     for (const detail::TextRun& run : runs) {
-      TTF_Font* font = fonts[static_cast<std::size_t>(run.font)];
+      TTF_Font* font = fonts.at(run.font);
+      if (!font) font = fonts.face();
       TTF_SetFontScriptName(font, detail::scriptTag(run.script));
       TTF_SetFontDirection(
           font, detail::isRightToLeft(run.script) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -226,7 +256,7 @@ bool FontLibrary::rasterize(std::string_view text, const std::string& family, fl
       line.ascent = std::max(line.ascent, TTF_FontAscent(font));
       line.descent = std::max(line.descent, rgba->h - TTF_FontAscent(font));
     }
-    line.descent = std::max(line.descent, TTF_FontLineSkip(fonts[0]) - line.ascent);
+    line.descent = std::max(line.descent, TTF_FontLineSkip(fonts.face()) - line.ascent);
     lines.push_back(std::move(line));
   }
 

@@ -192,6 +192,31 @@ TEST_F(FontLibraryTest, ADamagedFontFileIsNamedOnceWithItsStandIn) {
   }
 }
 
+// Fallbacks are opened only when a glyph is missing from the fonts before them: Latin text
+// opens no further file (a damaged fallback says nothing), and the first text that needs one
+// opens it, naming the damaged file and the one standing in.
+TEST_F(FontLibraryTest, AFallbackOpensOnlyWhenAGlyphNeedsIt) {
+  std::ofstream(folder_ / "broken.ttf", std::ios::binary) << std::string(5000, 'x');
+  std::ofstream(folder_ / "lazy-fonts.txt")
+      << "Lazy|/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|"
+      << (folder_ / "broken.ttf").string()
+      << "|/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc\n"
+      << "*|/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n";
+  test::LogRecorder log;
+  FontLibrary fonts((folder_ / "lazy-fonts.txt").string());
+  log.clear();
+  RasterizedText raster;
+  EXPECT_TRUE(fonts.rasterize("Hello 123", "Lazy", 24, raster));
+  EXPECT_GT(fonts.lineHeight("Lazy", 30), 0);
+  EXPECT_EQ(log.errors(), std::vector<std::string>{});
+  EXPECT_TRUE(fonts.rasterize("\u65e5\u672c", "Lazy", 24, raster));
+  EXPECT_GT(inkedPixels(raster), 20);
+  const std::vector<std::string> errors = log.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("broken.ttf"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("NotoSansCJK-Regular.ttc"), std::string::npos) << errors[0];
+}
+
 // A family the table does not list is drawn in the default line's face and named once in a
 // warning, however often it is drawn or measured; listed families say nothing.
 TEST_F(FontLibraryTest, AFamilyWithoutALineIsNamedOnce) {
