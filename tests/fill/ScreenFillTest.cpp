@@ -20,6 +20,7 @@
 #include "support/CaseName.h"
 #include "support/GameGlobals.h"
 #include "support/Harness.h"
+#include "support/PixelDifference.h"
 #include "support/ServicesFixture.h"
 
 using namespace stagekit;
@@ -104,12 +105,7 @@ Difference compare(const Image& a, const Image& b) {
   Difference d;
   for (int y = 0; y < a.getHeight(); ++y) {
     for (int x = 0; x < a.getWidth(); ++x) {
-      const uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
-      int worst = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                         static_cast<int>((q >> shift) & 0xFF)));
-      }
+      const int worst = test::channelDifference(a.getPixel(x, y), b.getPixel(x, y));
       if (worst > 1) ++d.pixelsOverOne;
       if (worst > d.largest) d.largest = worst, d.x = x, d.y = y;
     }

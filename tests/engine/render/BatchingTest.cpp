@@ -20,20 +20,6 @@ class BatchingTest : public RenderSceneTest {
     gl_->renderer->setAtlasEnabled(true);
     RenderSceneTest::TearDown();
   }
-  // The largest difference of one channel between two window pictures.
-  static int largestDifference(const Image& a, const Image& b) {
-    int worst = 0;
-    for (int y = 0; y < a.getHeight(); ++y) {
-      for (int x = 0; x < a.getWidth(); ++x) {
-        const uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
-        for (int shift = 0; shift < 32; shift += 8) {
-          worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                           static_cast<int>((q >> shift) & 0xFF)));
-        }
-      }
-    }
-    return worst;
-  }
 };
 
 // Pictures of the asset pack at rest, scaled, turned and faded, with solid fills and a picture

@@ -16,21 +16,6 @@
 namespace stagekit::test {
 namespace {
 
-// The largest difference of one channel between two window pictures.
-int largestDifference(const Image& a, const Image& b) {
-  int worst = 0;
-  for (int y = 0; y < a.getHeight(); ++y) {
-    for (int x = 0; x < a.getWidth(); ++x) {
-      const uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
-      for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                         static_cast<int>((q >> shift) & 0xFF)));
-      }
-    }
-  }
-  return worst;
-}
-
 // A triangle wave from 0 up to `top` and back, one step a unit: smooth, as drawn pictures are.
 int wave(int v, int top) {
   const int t = v % (2 * top);

@@ -14,6 +14,7 @@
 #include "stagekit/Scene.h"
 #include "stagekit/TextureCache.h"
 #include "support/LogRecorder.h"
+#include "support/PixelDifference.h"
 #include "support/ServicesFixture.h"
 
 namespace stagekit::test {
