@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,20 +56,27 @@ void wrapBitmapText(const BitmapFontData& font, std::u32string_view text, float 
 // Width of one line in font pixels: the sum of advances and kernings.
 float measureBitmapLine(const BitmapFontData& font, std::u32string_view line);
 
+// A .fnt as read: its description and the paths of its pages (beside it, unless absolute).
+struct ParsedBitmapFont {
+  BitmapFontData data;
+  std::vector<std::string> pagePaths;
+};
+
 // A loaded bitmap font: its description and its page textures.
 class BitmapFont : public Ref {
  public:
-  // Loads a .fnt by name or path with its pages (beside it); null with one error line when the
-  // file is missing or malformed. Loaded fonts are not shared; labels keep their own.
+  // Loads a .fnt by name or path with its pages; null with one error line when the file is
+  // missing or malformed. Under a director a file is read and parsed once (BitmapFontCache):
+  // later fonts of it share the description and take their pages from the texture cache.
   static BitmapFont* create(const std::string& fntName);
 
-  const BitmapFontData& getData() const { return data_; }
+  const BitmapFontData& getData() const { return parsed_->data; }
   GLTexture* getPage(int page) const;
 
   bool init(const std::string& fntName);
 
  private:
-  BitmapFontData data_;
+  std::shared_ptr<const ParsedBitmapFont> parsed_;
   std::vector<RefPtr<GLTexture>> pages_;
 };
 

@@ -39,6 +39,7 @@
 namespace stagekit {
 
 class ActionManager;
+class BitmapFontCache;
 class EventDispatcher;
 class NullRenderer;
 class Renderer;
@@ -161,6 +162,8 @@ class Director {
   TextureSource* getTextureSource() const { return textureSource_; }
   // The particle descriptions read in this run (each file parsed once).
   ParticleDescriptions& getParticleDescriptions() { return *particleDescriptions_; }
+  // The bitmap fonts read in this run (each file parsed once).
+  BitmapFontCache& getBitmapFonts() { return *bitmapFonts_; }
 
   // Draws the running scene into a renderer (a frame's step 5; also used for captures).
   void drawScene(Renderer& renderer);
@@ -236,6 +239,7 @@ class Director {
   std::unique_ptr<EventDispatcher> dispatcher_;
   std::unique_ptr<NullRenderer> nullRenderer_;
   std::unique_ptr<ParticleDescriptions> particleDescriptions_;
+  std::unique_ptr<BitmapFontCache> bitmapFonts_;
   Renderer* renderer_ = nullptr;
   TextureSource* textureSource_ = nullptr;
   bool screenLeft_ = false;  // a scene went this frame: unused pictures go after the frame

@@ -47,6 +47,7 @@
 #include "stagekit/TextureCache.h"
 #include "stagekit/Label.h"
 #include "stagekit/BitmapFont.h"
+#include "stagekit/BitmapFontCache.h"
 #include "stagekit/FontLibrary.h"
 #include "stagekit/ParticleConfig.h"
 #include "stagekit/ParticleEmitter.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "stagekit/ActionManager.h"
+#include "stagekit/BitmapFontCache.h"
 #include "stagekit/EventDispatcher.h"
 #include "stagekit/Log.h"
 #include "stagekit/ParticleDescriptions.h"
@@ -31,6 +32,7 @@ Director::Director()
       dispatcher_(std::make_unique<EventDispatcher>()),
       nullRenderer_(std::make_unique<NullRenderer>()),
       particleDescriptions_(std::make_unique<ParticleDescriptions>()),
+      bitmapFonts_(std::make_unique<BitmapFontCache>()),
       renderer_(nullRenderer_.get()),
       previous_(liveDirector()) {
   liveDirector() = this;

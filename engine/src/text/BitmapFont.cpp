@@ -1,6 +1,8 @@
 #include "stagekit/BitmapFont.h"
 
 #include "../render/ResourcePath.h"
+#include "stagekit/BitmapFontCache.h"
+#include "stagekit/Director.h"
 #include "stagekit/FileUtils.h"
 #include "stagekit/Log.h"
 #include "stagekit/TextureCache.h"
@@ -12,6 +14,33 @@ namespace {
 bool firstReport(const std::string& fntName) {
   TextureCache* cache = TextureCache::getInstance();
   return !cache || cache->noteDamagedFont(fntName);
+}
+
+// Reads and parses the .fnt at `path` (what `fntName` resolved to); null, reported, when it
+// cannot be read or is malformed.
+std::shared_ptr<const ParsedBitmapFont> readFont(const std::string& fntName,
+                                                 const std::string& path) {
+  FileRead read = FileRead::OK;
+  std::string text = FileUtils::getInstance()->getStringFromFile(path, kMaxBitmapFontBytes, &read);
+  if (read != FileRead::OK) {
+    if (firstReport(fntName))
+      SK_LOGE("BitmapFont", "bitmap font \"%s\" %s", fntName.c_str(),
+              describeFileRead(read, kMaxBitmapFontBytes).c_str());
+    return nullptr;
+  }
+  auto font = std::make_shared<ParsedBitmapFont>();
+  std::string error;
+  if (!parseBitmapFont(text, font->data, error)) {
+    if (firstReport(fntName))
+      SK_LOGE("BitmapFont", "bitmap font \"%s\" is malformed: %s", fntName.c_str(), error.c_str());
+    return nullptr;
+  }
+  // Pages sit beside the .fnt unless named by an absolute path.
+  const std::string folder = detail::folderOf(path);
+  for (const std::string& page : font->data.pages) {
+    font->pagePaths.push_back(page.front() == '/' ? page : folder + page);
+  }
+  return font;
 }
 }  // namespace
 
@@ -26,25 +55,18 @@ bool BitmapFont::init(const std::string& fntName) {
       SK_LOGE("BitmapFont", "bitmap font \"%s\" not found", fntName.c_str());
     return false;
   }
-  FileRead read = FileRead::OK;
-  std::string text = FileUtils::getInstance()->getStringFromFile(path, kMaxBitmapFontBytes, &read);
-  if (read != FileRead::OK) {
-    if (firstReport(fntName))
-      SK_LOGE("BitmapFont", "bitmap font \"%s\" %s", fntName.c_str(),
-              describeFileRead(read, kMaxBitmapFontBytes).c_str());
-    return false;
+  Director* director = Director::getInstance();
+  BitmapFontCache* fonts = director ? &director->getBitmapFonts() : nullptr;
+  if (fonts) parsed_ = fonts->find(path);
+  if (!parsed_) {
+    parsed_ = readFont(fntName, path);
+    if (!parsed_) return false;
+    if (fonts) fonts->add(path, parsed_);
   }
-  std::string error;
-  if (!parseBitmapFont(text, data_, error)) {
-    if (firstReport(fntName))
-      SK_LOGE("BitmapFont", "bitmap font \"%s\" is malformed: %s", fntName.c_str(), error.c_str());
-    return false;
-  }
-  // Pages sit beside the .fnt; the texture cache shares them (and stands in for a missing one).
-  std::string folder = detail::folderOf(path);
+  // The texture cache shares the pages (and stands in for a missing one).
   TextureCache* cache = TextureCache::getInstance();
-  for (const std::string& page : data_.pages) {
-    std::string pagePath = page.front() == '/' ? page : folder + page;
+  pages_.reserve(parsed_->pagePaths.size());
+  for (const std::string& pagePath : parsed_->pagePaths) {
     GLTexture* texture = nullptr;
     if (cache) {
       texture = cache->addImage(pagePath);

@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <fstream>
 
 #include "RenderSceneFixture.h"
+#include "stagekit/BitmapFontCache.h"
 #include "stagekit/FontLibrary.h"
 #include "stagekit/Label.h"
 
@@ -31,6 +33,20 @@ class LabelTest : public RenderSceneTest {
       }
     }
     return count;
+  }
+  // A font of digits and a space on a 128 x 16 page of white cells.
+  void writeDigitsFont(const std::string& name) {
+    writePicture("digits.png", 128, 16, 0xFFFFFFFF);
+    std::ofstream fnt(services_->tempDir() + name);
+    fnt << "info face=\"d\" size=16\ncommon lineHeight=16 base=14 scaleW=128 scaleH=16 pages=1\n"
+           "page id=0 file=\"digits.png\"\nchar id=32 x=0 y=0 width=0 height=0 xadvance=4 page=0\n";
+    for (int d = 0; d < 10; ++d) {
+      fnt << "char id=" << 48 + d << " x=" << d * 10 << " y=0 width=8 height=12 xoffset=1"
+          << " yoffset=2 xadvance=10 page=0\n";
+    }
+  }
+  void writeText(const std::string& name, const std::string& text) {
+    std::ofstream(services_->tempDir() + name, std::ios::binary) << text;
   }
   std::unique_ptr<FontLibrary> fonts_;
 };
@@ -63,16 +79,7 @@ TEST_F(LabelTest, TrueTypeLabelsDrawTintedAndLayOutOnlyOnChange) {
 }
 
 TEST_F(LabelTest, BitmapLabelWrapsAtSpacesAndDrawsItsGlyphs) {
-  // A font of digits and a space on a 64 x 16 page of white cells.
-  writePicture("digits.png", 128, 16, 0xFFFFFFFF);
-  std::ofstream fnt(services_->tempDir() + "digits.fnt");
-  fnt << "info face=\"d\" size=16\ncommon lineHeight=16 base=14 scaleW=128 scaleH=16 pages=1\n"
-         "page id=0 file=\"digits.png\"\nchar id=32 x=0 y=0 width=0 height=0 xadvance=4 page=0\n";
-  for (int d = 0; d < 10; ++d) {
-    fnt << "char id=" << 48 + d << " x=" << d * 10 << " y=0 width=8 height=12 xoffset=1"
-        << " yoffset=2 xadvance=10 page=0\n";
-  }
-  fnt.close();
+  writeDigitsFont("digits.fnt");
   Label* label = Label::createWithBMFont("digits.fnt", "5000 12", TextHAlignment::LEFT, 20);
   ASSERT_TRUE(label);
   EXPECT_EQ(label->getLines(), (std::vector<std::u32string>{U"5000", U"12"}));
@@ -99,6 +106,64 @@ TEST_F(LabelTest, BitmapLabelWrapsAtSpacesAndDrawsItsGlyphs) {
   // Another damaged font is reported on its own.
   Label::createWithBMFont("other.fnt", "4", TextHAlignment::LEFT, 0);
   EXPECT_EQ(log_.errors().size(), 2u);
+}
+
+TEST_F(LabelTest, BitmapFontFileIsReadOnceARun) {
+  writeDigitsFont("digits.fnt");
+  Label* first = Label::createWithBMFont("digits.fnt", "12", TextHAlignment::LEFT, 0);
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->getLines(), std::vector<std::u32string>{U"12"});
+  // The file on disk goes bad: a later label of the font shares what was parsed, unread.
+  writeText("digits.fnt", "not a font");
+  Label* second = Label::createWithBMFont("digits.fnt", "5000 12", TextHAlignment::LEFT, 20);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->getLines(), (std::vector<std::u32string>{U"5000", U"12"}));
+  EXPECT_EQ(second->getContentSize(), Size(40, 32));
+  EXPECT_TRUE(log_.errors().empty());
+  EXPECT_EQ(director_->getBitmapFonts().size(), 1u);
+  // Both draw their glyphs from the one page, in one call.
+  first->setPosition(100, 300);
+  second->setPosition(100, 100);
+  scene_->addChild(first);
+  scene_->addChild(second);
+  RefPtr<Image> shot = frame();
+  EXPECT_EQ(at(*shot, 84, 110), 0xFFFFFFFFu);
+  EXPECT_EQ(at(*shot, 94, 302), 0xFFFFFFFFu);
+  EXPECT_EQ(gl_->renderer->getDrawCalls(), 1u);
+}
+
+TEST_F(LabelTest, DamagedBitmapFontsReportOnceAndAreReadAgainWhenMended) {
+  writeText("empty.fnt", "");
+  writeText("garbage.fnt", "common lineHeight=oops\n");
+  writeText("huge.fnt", std::string(kMaxBitmapFontBytes + 1, ' '));
+  std::filesystem::create_directory(services_->tempDir() + "folder.fnt");
+  struct Case {
+    const char* name;
+    const char* line;
+  } cases[] = {
+      {"missing.fnt", "bitmap font \"missing.fnt\" not found"},
+      {"empty.fnt", "bitmap font \"empty.fnt\" is malformed: "},
+      {"garbage.fnt", "bitmap font \"garbage.fnt\" is malformed: "},
+      {"huge.fnt", "bitmap font \"huge.fnt\" is larger than 4194304 bytes"},
+      {"folder.fnt", "bitmap font \"folder.fnt\" not found"},
+  };
+  for (const Case& c : cases) {
+    log_.clear();
+    for (int i = 0; i < 3; ++i) {
+      Label* label = Label::createWithBMFont(c.name, "12", TextHAlignment::LEFT, 0);
+      ASSERT_TRUE(label) << c.name;  // an empty label, never null
+      EXPECT_EQ(label->getContentSize(), Size::ZERO) << c.name;
+    }
+    ASSERT_EQ(log_.errors().size(), 1u) << c.name;
+    EXPECT_EQ(log_.errors()[0].rfind(c.line, 0), 0u) << c.name << ": " << log_.errors()[0];
+  }
+  EXPECT_EQ(director_->getBitmapFonts().size(), 0u);
+  // A damaged file is not kept: once it is mended, the next label reads it.
+  writeDigitsFont("garbage.fnt");
+  Label* mended = Label::createWithBMFont("garbage.fnt", "12", TextHAlignment::LEFT, 0);
+  ASSERT_TRUE(mended);
+  EXPECT_EQ(mended->getContentSize(), Size(20, 16));
+  EXPECT_EQ(log_.errors().size(), 1u);
 }
 
 }  // namespace
