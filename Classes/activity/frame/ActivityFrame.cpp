@@ -180,27 +180,38 @@ void ActivityFrame::Setting() {
   // it, and quick taps walked the buttons off their own tap boxes.
   for (MenuItemImage* button : spunButtons()) stopSpin(button);
   click();
-  const bool opening = settingState == 1;
-  settingState = opening ? 2 : 1;
-  if (opening) {
-    spinPop(settingsButton, 180, 0, kSettingsButton, true);
-    spinPop(homeButton, 180, 0.1f, kHomeButton, true);
-    spinPop(soundButton, 180, 0.2f, kSoundButton, true);
-    spinPop(shareButton, 180, 0.3f, kShareButton, true);
-    if (row_.chainFollowsDropDown) {
-      chainNextMenu->setPosition(f_.point(row_.nextOpenAt.x, row_.nextOpenAt.y));
-      chainNextButton->setScale(0);
-      spinPop(chainNextButton, 180, 0.4f, kNextButton, true);
-      if (chainPrevButton) {
-        chainPrevMenu->setPosition(f_.point(row_.prevOpenAt.x, row_.prevOpenAt.y));
-        chainPrevButton->setScale(0);
-        spinPop(chainPrevButton, 180, 0.5f, kPrevButton, true);
-      }
-    }
-    owner_->unschedule(kTouchOnKey);
-    owner_->scheduleOnce([this](float) { fun_settingTouchOn(); }, kTouchOnDelay, kTouchOnKey);
+  if (settingState != 1) {
+    shutDropDown();
     return;
   }
+  settingState = 2;
+  spinPop(settingsButton, 180, 0, kSettingsButton, true);
+  spinPop(homeButton, 180, 0.1f, kHomeButton, true);
+  spinPop(soundButton, 180, 0.2f, kSoundButton, true);
+  spinPop(shareButton, 180, 0.3f, kShareButton, true);
+  if (row_.chainFollowsDropDown) {
+    chainNextMenu->setPosition(f_.point(row_.nextOpenAt.x, row_.nextOpenAt.y));
+    chainNextButton->setScale(0);
+    spinPop(chainNextButton, 180, 0.4f, kNextButton, true);
+    if (chainPrevButton) {
+      chainPrevMenu->setPosition(f_.point(row_.prevOpenAt.x, row_.prevOpenAt.y));
+      chainPrevButton->setScale(0);
+      spinPop(chainPrevButton, 180, 0.5f, kPrevButton, true);
+    }
+  }
+  owner_->unschedule(kTouchOnKey);
+  owner_->scheduleOnce([this](float) { fun_settingTouchOn(); }, kTouchOnDelay, kTouchOnKey);
+  if (hooks.dropDownOpened) hooks.dropDownOpened();
+}
+
+void ActivityFrame::closeDropDown() {
+  if (settingState != 2) return;
+  for (MenuItemImage* button : spunButtons()) stopSpin(button);
+  shutDropDown();
+}
+
+void ActivityFrame::shutDropDown() {
+  settingState = 1;
   spinPop(settingsButton, -180, 0, kSettingsButton, false);
   if (row_.chainFollowsDropDown) {
     spinPop(chainNextButton, 180, 0.2f, kNextButton, false);

@@ -17,7 +17,9 @@
 // settings button; opening it (settingState 2) spins home, sound and share into those places
 // and moves Next and Previous lower. Home, sound and share take taps only from 1.0 s after an
 // opening tap until the frame after a closing tap. A tap stops the buttons' running spins
-// and puts them back upright at their places before it starts its own.
+// and puts them back upright at their places before it starts its own. The owner may close
+// the drop-down itself (`closeDropDown`) and hears when it opens (`hooks.dropDownOpened`), so
+// that the drop-down's buttons never stand over a panel of the owner that is open.
 //
 // Leaving. Home and the back key lead to the activity picker, Next and Previous along the
 // chain care, doctor, dress-up, portrait, finished picture (a screen not built yet logs so and
@@ -98,6 +100,9 @@ struct ActivityFrameHooks {
   std::function<void()> beforeMiniGame;
   // After the back key closed a mini-game list (care: the shower loop plays again).
   std::function<void()> listClosedByBack;
+  // After a settings tap opened the drop-down (portrait: an open paint or sticker panel goes,
+  // so home, sound and share never stand over a panel's buttons).
+  std::function<void()> dropDownOpened;
 };
 
 class ActivityFrame {
@@ -161,6 +166,9 @@ class ActivityFrame {
 
   // Button callbacks.
   void Setting();
+  // Closes an open drop-down as a settings tap would, without its click (the tap that asks
+  // for it has clicked already); a closed one stays as it is.
+  void closeDropDown();
   void Menu();
   void Sound();
   void Share();
@@ -225,6 +233,8 @@ class ActivityFrame {
   // Stops a button's running spin and puts it back upright at its resting place.
   void stopSpin(stagekit::MenuItemImage* button);
   void setDropDownTouch(bool on);
+  // The closing half of a settings tap: the spins back and touch off on the next frame.
+  void shutDropDown();
   // The buttons the drop-down spins, and Next and Previous when the screen moves them.
   std::vector<stagekit::MenuItemImage*> spunButtons() const;
   void leaveForPicker();

@@ -54,6 +54,7 @@ bool Design_Portrait::init() {
                               stickerPanel,
                               sliderKnob};
   };
+  frame.hooks.dropDownOpened = [this] { closePanelsForDropDown(); };
   frame.build();
   frame.buildMiniGameButton();
   miniGameCounter();

@@ -12,7 +12,9 @@
 // Panels. The bottom buttons Paint, Sticker and Eraser; Paint and Sticker slide their panel in
 // from above while both panels are parked. The paint panel holds the pens, the colour grid of
 // the shown pen and the brush-size slider; choosing a colour closes it. The sticker panel holds
-// the 24 thumbnails; choosing one closes it and the next touch stamps it.
+// the 24 thumbnails; choosing one closes it and the next touch stamps it. A panel and the
+// frame's drop-down are never out together (the drop-down's buttons stand over the panels'):
+// opening a panel closes the drop-down, opening the drop-down sends the panels back up.
 //
 // Touches: one finger at a time; a touch that a menu takes for a button does not paint. A
 // cancelled touch ends like a lifted one: the brushes are parked and the slider let go.
@@ -140,6 +142,7 @@ class Design_Portrait : public stagekit::Layer {
   bool bothParked() const;
   void slideIn(stagekit::Layer* panel);
   void slideOut(stagekit::Layer* panel);
+  void closePanelsForDropDown();
   void pulse(stagekit::Node* node, float half, float low, bool forever);
   void popIn(stagekit::Node* node);
   // Drawing.

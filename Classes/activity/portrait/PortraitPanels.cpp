@@ -21,6 +21,10 @@ namespace {
 // lets the other finish.
 constexpr int kPulseTag = 7102;
 constexpr int kPopInTag = 7103;
+// A panel's slides, told apart so that the drop-down opening turns back a panel on its way in
+// and lets one on its way out go on.
+constexpr int kSlideInTag = 7104;
+constexpr int kSlideOutTag = 7105;
 bool popsIn(const Node* node) {
   return node->getActionByTag(kPopInTag) != nullptr;
 }
@@ -79,15 +83,31 @@ bool Design_Portrait::bothParked() const {
 void Design_Portrait::slideIn(Layer* panel) {
   panel->setVisible(true);
   bottomMenu->setEnabled(false);
-  panel->runAction(
-      EaseElasticOut::create(MoveTo::create(L::kSlideSeconds, Vec2::ZERO), L::kSlideInPeriod));
+  Action* slide =
+      EaseElasticOut::create(MoveTo::create(L::kSlideSeconds, Vec2::ZERO), L::kSlideInPeriod);
+  slide->setTag(kSlideInTag);
+  panel->runAction(slide);
 }
 
 void Design_Portrait::slideOut(Layer* panel) {
-  panel->runAction(Sequence::create(
+  Action* slide = Sequence::create(
       EaseElasticIn::create(MoveTo::create(L::kSlideSeconds, Vec2(0, window.height)),
                             L::kSlideOutPeriod),
-      Hide::create(), CallFunc::create([this] { bottomMenu->setEnabled(true); }), nullptr));
+      Hide::create(), CallFunc::create([this] { bottomMenu->setEnabled(true); }), nullptr);
+  slide->setTag(kSlideOutTag);
+  panel->runAction(slide);
+}
+
+// The drop-down's home, sound and share stand over the panels' close buttons, pens and grids,
+// and a tap goes to the topmost menu: so while the drop-down is open no panel is out. Opening
+// it sends an open panel back up, and one still sliding in turns back from where it is; one
+// already sliding out goes on. Both are parked by the time home, sound and share take taps.
+void Design_Portrait::closePanelsForDropDown() {
+  for (Layer* panel : {paintPanel, stickerPanel}) {
+    if (!panel->isVisible() || panel->getActionByTag(kSlideOutTag)) continue;
+    panel->stopAllActionsByTag(kSlideInTag);
+    slideOut(panel);
+  }
 }
 
 // --- Building ---------------------------------------------------------------------------------
@@ -218,12 +238,14 @@ void Design_Portrait::ParentViewMenu_Method(Ref* item) {
     case L::kPaintTag:
       pulse(paintItem, L::kPulseHalf, L::kPulseLow, false);
       slideIn(paintPanel);
+      frame.closeDropDown();
       eraserMode = false;
       stickerMode = false;
       break;
     case L::kStickerTag:
       pulse(stickerItem, L::kPulseHalf, L::kPulseLow, false);
       slideIn(stickerPanel);
+      frame.closeDropDown();
       eraserMode = false;
       stickerMode = true;
       break;
