@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -73,16 +74,50 @@ std::string preparePngPath(const std::string& path) {
 // What the script asks of the shell during a frame.
 class ShellScriptEffects : public ScriptEffects {
  public:
-  explicit ShellScriptEffects(VirtualTilt& tilt) : tilt_(tilt) {}
+  ShellScriptEffects(VirtualTilt& tilt, std::function<void(bool)> away)
+      : tilt_(tilt), away_(std::move(away)) {}
   void setTilt(stagekit::Vec2 tilt) override { tilt_.hold(tilt); }
   void saveShot(const std::string& name) override { shots.push_back(name); }
   void quit() override { quitRequested = true; }
+  void setAway(bool away) override { away_(away); }
 
   std::vector<std::string> shots;  // names asked for this frame
   bool quitRequested = false;
 
  private:
   VirtualTilt& tilt_;
+  std::function<void(bool)> away_;
+};
+
+// A script's inputs on their way to the frame's queue: none pass while the script keeps the
+// game in the background, since the phone sends a game nothing while it is away. Asked at each
+// input, so an input after a trip's end in the same frame reaches the game.
+class ScriptInputGate : public InputSink {
+ public:
+  ScriptInputGate(InputSink& to, const Lifecycle& lifecycle) : to_(to), lifecycle_(lifecycle) {}
+  void touchBegan(int id, stagekit::Vec2 p) override {
+    if (open()) to_.touchBegan(id, p);
+  }
+  void touchMoved(int id, stagekit::Vec2 p) override {
+    if (open()) to_.touchMoved(id, p);
+  }
+  void touchEnded(int id, stagekit::Vec2 p) override {
+    if (open()) to_.touchEnded(id, p);
+  }
+  void touchCancelled(int id, stagekit::Vec2 p) override {
+    if (open()) to_.touchCancelled(id, p);
+  }
+  void keyReleased(int keyCode) override {
+    if (open()) to_.keyReleased(keyCode);
+  }
+  void acceleration(double x, double y, double z, double timestamp) override {
+    if (open()) to_.acceleration(x, y, z, timestamp);
+  }
+
+ private:
+  bool open() const { return !lifecycle_.sentAway(); }
+  InputSink& to_;
+  const Lifecycle& lifecycle_;
 };
 
 // Game controllers and accelerometers opened for a windowed run, closed at its end.
@@ -192,7 +227,9 @@ int Run::execute(std::vector<ScriptCommand> script) {
                                : folderOf(preparePngPath(options_.screenshotPath));
   bool hasScript = !script.empty();
   ScriptPlayer player(std::move(script), *director_, ids_);
-  ShellScriptEffects effects(tilt_);
+  ShellScriptEffects effects(tilt_,
+                             [this](bool away) { lifecycleChanged(lifecycle_.setSentAway(away)); });
+  ScriptInputGate scriptInput(queue_, lifecycle_);
   AccelerationClock accelerometer(options_.accelerationRate);
   FramePacer pacer(kFrameSeconds);
 
@@ -209,13 +246,36 @@ int Run::execute(std::vector<ScriptCommand> script) {
     bool open = true;
     for (SDL_Event event; open && SDL_PollEvent(&event);) open = handleEvent(event);
     if (!open) break;
-    if (lifecycle_.inBackground()) {
+    if (lifecycle_.inBackground() && !lifecycle_.sentAway()) {
       SDL_WaitEventTimeout(nullptr, 100);
       pacer.reset(secondsNow());
       continue;
     }
 
-    player.playFrame(frame, queue_, effects);
+    player.playFrame(frame, scriptInput, effects);
+    if (lifecycle_.inBackground()) {
+      // The script sent the game away: its clock runs on, but no frame is stepped or drawn
+      // (the phone stops drawing too), so there is nothing to take a picture of.
+      ++frame;
+      for (const std::string& name : effects.shots) {
+        SK_LOGW(kTag, "no screenshot %s: the game is in the background", name.c_str());
+      }
+      effects.shots.clear();
+      bool last = effects.quitRequested || (frameLimit > 0 && frame >= frameLimit) ||
+                  (stopWhenScriptEnds && player.finished());
+      if (last) {
+        if (!options_.screenshotPath.empty()) {
+          SK_LOGW(kTag, "no screenshot %s: the run ended in the background",
+                  options_.screenshotPath.c_str());
+        }
+        break;
+      }
+      if (!options_.headless) {
+        double wait = pacer.waitAfterFrame(secondsNow());
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+      }
+      continue;
+    }
     tilt_.advance(kFrameSeconds);
     accelerometer.advance(kFrameSeconds, [&](double timestamp) {
       Acceleration a = mapper_->currentAcceleration();

@@ -7,9 +7,9 @@
 // picture is shown. In a window frames are paced to 60 a second of real time; headless runs
 // go as fast as they can. The application's hooks are called as on the phone:
 // initGLContextAttrs before the surface exists, applicationDidFinishLaunching once it does,
-// applicationDidEnterBackground when the window is minimised or loses the focus (no frames
-// run while there: the phone stops drawing too) and applicationWillEnterForeground when it is
-// back.
+// applicationDidEnterBackground when the window is minimised or loses the focus, or a script
+// sends the game away (no frames run while there: the phone stops drawing too), and
+// applicationWillEnterForeground when it is back.
 #pragma once
 
 #include <string>

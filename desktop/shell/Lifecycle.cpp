@@ -14,6 +14,12 @@ Lifecycle::Change Lifecycle::setFocused(bool focused) {
   return update(was);
 }
 
+Lifecycle::Change Lifecycle::setSentAway(bool away) {
+  bool was = inBackground();
+  sentAway_ = away;
+  return update(was);
+}
+
 Lifecycle::Change Lifecycle::update(bool wasBackground) const {
   if (wasBackground == inBackground()) return Change::None;
   return inBackground() ? Change::EnteredBackground : Change::EnteredForeground;

@@ -61,6 +61,12 @@ std::string readCommand(const std::vector<std::string>& w, ScriptCommand& cmd) {
     cmd.kind = verb == "back" ? ScriptCommand::Kind::Back : ScriptCommand::Kind::Quit;
     return {};
   }
+  if (verb == "background" || verb == "foreground") {
+    if (args != 0) return verb + " takes nothing after it";
+    cmd.kind =
+        verb == "background" ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground;
+    return {};
+  }
   if (verb == "tilt") {
     if (args != 2) return "tilt expects AX AY";
     auto x = number(3), y = number(4);

@@ -5,6 +5,8 @@
 //   at T back
 //   at T tilt AX AY                    (the virtual tilt in g until changed)
 //   at T shot NAME.png                 (a screenshot once the frame is drawn)
+//   at T background                    (the game leaves for the background, as on a phone)
+//   at T foreground                    (and comes back)
 //   at T quit
 #pragma once
 
@@ -23,7 +25,7 @@ inline constexpr double kMaxScriptSeconds = 7 * 24 * 3600.0;
 inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
 struct ScriptCommand {
-  enum class Kind { Tap, Drag, Back, Tilt, Shot, Quit };
+  enum class Kind { Tap, Drag, Back, Tilt, Shot, Background, Foreground, Quit };
   Kind kind = Kind::Quit;
   double time = 0;                     // seconds from the first frame
   std::vector<stagekit::Vec2> points;  // tap: one point; drag: two or more

@@ -70,6 +70,10 @@ void ScriptPlayer::start(const ScriptCommand& cmd, long frame, InputSink& input,
     case ScriptCommand::Kind::Shot:
       effects.saveShot(cmd.name);
       break;
+    case ScriptCommand::Kind::Background:
+    case ScriptCommand::Kind::Foreground:
+      effects.setAway(cmd.kind == ScriptCommand::Kind::Background);
+      break;
     case ScriptCommand::Kind::Quit:
       effects.quit();
       break;

@@ -7,7 +7,8 @@
 //         speed, reaching the last point round(D * 60) frames later (at least one), where it
 //         moves there and ends;
 //   back  the back key (code 6) released.
-// Tilts, screenshots and quitting go to the shell through ScriptEffects.
+// Tilts, screenshots, trips to the background and quitting go to the shell through
+// ScriptEffects.
 #pragma once
 
 #include <string>
@@ -34,6 +35,10 @@ class ScriptEffects {
   virtual void saveShot(const std::string& name) = 0;
   // Asks the shell to stop once this frame is drawn.
   virtual void quit() = 0;
+  // Sends the game to the background (true) or brings it back (false), at once: the shell
+  // then steps no frames and passes no inputs until it is back. A tool that replays tours only
+  // up to a screen may leave it as it is, and plays the time away as frames.
+  virtual void setAway(bool /*away*/) {}
 };
 
 class ScriptPlayer {

@@ -127,6 +127,28 @@ TEST_F(HeadlessRun, ScreenshotsAreOpaqueLikeTheWindow) {
   }
 }
 
+// A script's trip to the background: the game hears the going and the coming once each, no
+// frame is stepped while it is away (the phone stops drawing too), so a shot asked for then is
+// not taken, and the script's clock runs on meanwhile.
+TEST_F(HeadlessRun, AScriptedTripToTheBackgroundStepsNoFrames) {
+  writeScript(
+      "at 1 background\n"
+      "at 1.5 shot away.png\n"
+      "at 1.6 tap 384 512\n"
+      "at 2 foreground\n"
+      "at 2.5 shot back.png\n"
+      "at 3 quit\n");
+  ASSERT_EQ(run("--script script.txt"), 0) << errors;
+  EXPECT_NE(errors.find("I/shell: to the background"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("I/shell: back to the foreground"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("no screenshot away.png: the game is in the background"), std::string::npos)
+      << errors;
+  // Frames 0 to 59 and 120 to 180: the second from 1 s to 2 s is away.
+  EXPECT_NE(errors.find("run ended after 121 frames"), std::string::npos) << errors;
+  EXPECT_FALSE(fs::exists(dir / "data" / "away.png"));
+  EXPECT_EQ(pngSize(dir / "data" / "back.png"), std::make_pair(768, 1024)) << errors;
+}
+
 // The largest resident size of any finished child so far, in kilobytes.
 long largestChildKilobytes() {
   rusage usage{};

@@ -21,6 +21,12 @@ TEST(Lifecycle, ReportsEachGoingAndComingOnce) {
   // Clicking another window.
   EXPECT_EQ(life.setFocused(false), Change::EnteredBackground);
   EXPECT_EQ(life.setFocused(true), Change::EnteredForeground);
+  // A script's trip, and a window minimised meanwhile: back only once both have come back.
+  EXPECT_EQ(life.setSentAway(true), Change::EnteredBackground);
+  EXPECT_TRUE(life.sentAway());
+  EXPECT_EQ(life.setMinimised(true), Change::None);
+  EXPECT_EQ(life.setSentAway(false), Change::None) << "still minimised";
+  EXPECT_EQ(life.setMinimised(false), Change::EnteredForeground);
 }
 
 TEST(FramePacer, WaitsForEachSixtiethAndStartsAfreshWhenFarBehind) {

@@ -21,6 +21,7 @@ class RecordingEffects : public ScriptEffects {
   }
   void saveShot(const std::string& name) override { lines_.push_back("shot " + name); }
   void quit() override { lines_.push_back("quit"); }
+  void setAway(bool away) override { lines_.push_back(away ? "away" : "back"); }
 
  private:
   std::vector<std::string>& lines_;
@@ -76,11 +77,15 @@ TEST(ScriptPlayer, KeysTiltsShotsAndQuitFallOnTheirFramesInScriptOrder) {
       "at 1 back\n"
       "at 1 tilt 0.25 -0.5\n"
       "at 1.01 shot a.png   # 60.6 frames: the next frame, 61\n"
+      "at 1.5 background\n"
+      "at 1.75 foreground\n"
       "at 2 quit\n",
       130);
-  EXPECT_EQ(frames,
-            (std::map<long, Lines>{
-                {60, {"key 6", "tilt 0.25 -0.50"}}, {61, {"shot a.png"}}, {120, {"quit"}}}));
+  EXPECT_EQ(frames, (std::map<long, Lines>{{60, {"key 6", "tilt 0.25 -0.50"}},
+                                           {61, {"shot a.png"}},
+                                           {90, {"away"}},
+                                           {105, {"back"}},
+                                           {120, {"quit"}}}));
 }
 
 TEST(ScriptPlayer, FrameAtTimeTakesTheFirstFrameAtOrAfter) {

@@ -18,10 +18,12 @@ TEST(ScriptParse, ReadsEachCommandSkippingCommentsAndBlanks) {
       "   at 2 back\n"
       "at 2.5 tilt 0.2 -0.1\n"
       "at 3 shot home.png\n"
+      "at 3.5 background\n"
+      "at 3.8 foreground\n"
       "at 4 quit\n",
       "walk.txt");
   ASSERT_TRUE(r.ok) << r.error;
-  ASSERT_EQ(r.commands.size(), 6u);
+  ASSERT_EQ(r.commands.size(), 8u);
   const auto& c = r.commands;
   EXPECT_EQ(c[0].kind, Kind::Tap);
   EXPECT_DOUBLE_EQ(c[0].time, 0.5);
@@ -35,8 +37,11 @@ TEST(ScriptParse, ReadsEachCommandSkippingCommentsAndBlanks) {
   EXPECT_EQ(c[3].tilt, stagekit::Vec2(0.2f, -0.1f));
   EXPECT_EQ(c[4].kind, Kind::Shot);
   EXPECT_EQ(c[4].name, "home.png");
-  EXPECT_EQ(c[5].kind, Kind::Quit);
-  EXPECT_EQ(c[5].line, 8);
+  EXPECT_EQ(c[5].kind, Kind::Background);
+  EXPECT_EQ(c[6].kind, Kind::Foreground);
+  EXPECT_DOUBLE_EQ(c[6].time, 3.8);
+  EXPECT_EQ(c[7].kind, Kind::Quit);
+  EXPECT_EQ(c[7].line, 10);
 }
 
 TEST(ScriptParse, OrdersByTimeKeepingLineOrderForEqualTimes) {
@@ -88,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "s.txt line 1: drag expects X1 Y1 X2 Y2 ... over D"},
         Malformed{"at 1 back now", "s.txt line 1: back takes nothing after it"},
         Malformed{"at 1 quit 0", "s.txt line 1: quit takes nothing after it"},
+        Malformed{"at 1 background 5", "s.txt line 1: background takes nothing after it"},
+        Malformed{"at 1 foreground now", "s.txt line 1: foreground takes nothing after it"},
         Malformed{"at 1 tilt 0.5", "s.txt line 1: tilt expects AX AY"},
         Malformed{"at 1 shot", "s.txt line 1: shot expects one NAME.png"},
         Malformed{"at 1 shot a.jpg",
