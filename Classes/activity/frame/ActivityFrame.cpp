@@ -321,6 +321,7 @@ void ActivityFrame::onKeyReleased(EventKeyboard::KeyCode keyCode) {
     SK_LOGD(kTag, "isShopScreenOpen====%d", isShopScreenOpen);
   }
   if (closeToolShopOnBack() || closeListOnBack()) return;
+  if (hooks.closePanelOnBack && hooks.closePanelOnBack()) return;
   leaveForPicker();
 }
 

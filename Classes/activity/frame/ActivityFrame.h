@@ -25,7 +25,8 @@
 // chain care, doctor, dress-up, portrait, finished picture (a screen not built yet logs so and
 // the screen stays); each first stops all sound effects and the chain replaces the scene
 // without a transition. The back key (6), enabled 2.0 s after creation, closes a live tool
-// shop of this screen first, then a mini-game list, else leaves for the picker.
+// shop of this screen first, then a mini-game list, then a panel of the owner's, else leaves
+// for the picker.
 #pragma once
 
 #include <array>
@@ -100,6 +101,9 @@ struct ActivityFrameHooks {
   std::function<void()> beforeMiniGame;
   // After the back key closed a mini-game list (care: the shower loop plays again).
   std::function<void()> listClosedByBack;
+  // The back key's last step before leaving: the owner closes a panel of its own that is out
+  // and answers true, so the press ends there (portrait: the paint or sticker panel).
+  std::function<bool()> closePanelOnBack;
   // After a settings tap opened the drop-down (portrait: an open paint or sticker panel goes,
   // so home, sound and share never stand over a panel's buttons).
   std::function<void()> dropDownOpened;

@@ -54,7 +54,11 @@ bool Design_Portrait::init() {
                               stickerPanel,
                               sliderKnob};
   };
-  frame.hooks.dropDownOpened = [this] { closePanelsForDropDown(); };
+  // The drop-down's home, sound and share stand over the panels' close buttons, pens and
+  // grids, and a tap goes to the topmost menu: so while the drop-down is open no panel is out
+  // (both are parked by the time home, sound and share take taps).
+  frame.hooks.dropDownOpened = [this] { sendPanelsUp(); };
+  frame.hooks.closePanelOnBack = [this] { return sendPanelsUp(); };
   frame.build();
   frame.buildMiniGameButton();
   miniGameCounter();

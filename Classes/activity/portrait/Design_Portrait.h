@@ -14,7 +14,8 @@
 // the shown pen and the brush-size slider; choosing a colour closes it. The sticker panel holds
 // the 24 thumbnails; choosing one closes it and the next touch stamps it. A panel and the
 // frame's drop-down are never out together (the drop-down's buttons stand over the panels'):
-// opening a panel closes the drop-down, opening the drop-down sends the panels back up.
+// opening a panel closes the drop-down, opening the drop-down sends the panels back up. The
+// back key sends a panel that is out back up too, and stays on the screen with the painting.
 //
 // Touches: one finger at a time; a touch that a menu takes for a button does not paint. A
 // cancelled touch ends like a lifted one: the brushes are parked and the slider let go.
@@ -142,7 +143,8 @@ class Design_Portrait : public stagekit::Layer {
   bool bothParked() const;
   void slideIn(stagekit::Layer* panel);
   void slideOut(stagekit::Layer* panel);
-  void closePanelsForDropDown();
+  // Sends the panels that are out back up; false when both were parked.
+  bool sendPanelsUp();
   void pulse(stagekit::Node* node, float half, float low, bool forever);
   void popIn(stagekit::Node* node);
   // Drawing.

@@ -98,16 +98,18 @@ void Design_Portrait::slideOut(Layer* panel) {
   panel->runAction(slide);
 }
 
-// The drop-down's home, sound and share stand over the panels' close buttons, pens and grids,
-// and a tap goes to the topmost menu: so while the drop-down is open no panel is out. Opening
-// it sends an open panel back up, and one still sliding in turns back from where it is; one
-// already sliding out goes on. Both are parked by the time home, sound and share take taps.
-void Design_Portrait::closePanelsForDropDown() {
+// A panel that is out goes back up: one open or still sliding in turns back from where it is,
+// one already sliding out goes on. The drop-down opening and the back key send them up.
+bool Design_Portrait::sendPanelsUp() {
+  bool anyOut = false;
   for (Layer* panel : {paintPanel, stickerPanel}) {
-    if (!panel->isVisible() || panel->getActionByTag(kSlideOutTag)) continue;
+    if (!panel->isVisible()) continue;
+    anyOut = true;
+    if (panel->getActionByTag(kSlideOutTag)) continue;
     panel->stopAllActionsByTag(kSlideInTag);
     slideOut(panel);
   }
+  return anyOut;
 }
 
 // --- Building ---------------------------------------------------------------------------------

@@ -1,10 +1,12 @@
-// The portrait screen's panels beside the frame's drop-down: home, sound and share stand over
-// the panels' close button, the rainbow pen and the grids' last column, so a panel and the
-// drop-down are never out together, whichever is opened first.
+// The portrait screen's panels beside the frame: the drop-down's home, sound and share stand
+// over the panels' close button, the rainbow pen and the grids' last column, so a panel and
+// the drop-down are never out together, whichever is opened first; and the back key sends a
+// panel up before it leaves the screen and its painting.
 #include <gtest/gtest.h>
 
 #include "game/activity/portrait/PortraitFixture.h"
 #include "menus/picker/LavelScreen.h"
+#include "minigames/list/MiniGame_LevelScreen.h"
 #include "stagekit/Menu.h"
 
 using namespace stagekit;
@@ -23,7 +25,7 @@ struct PanelCase {
 };
 const PanelCase kPanels[] = {{"the paint panel", false}, {"the sticker panel", true}};
 
-class PortraitDropDownTest : public PortraitFixture {
+class PortraitPanelsBesideFrameTest : public PortraitFixture {
  protected:
   Design_Portrait* p() const { return portrait(); }
   Layer* panel(const PanelCase& c) const { return c.sticker ? p()->stickerPanel : p()->paintPanel; }
@@ -47,7 +49,7 @@ class PortraitDropDownTest : public PortraitFixture {
 
 // The drop-down open, then a panel: the panel closes the drop-down as a settings tap would,
 // and a tap on the close button's visible edge closes the panel and stays on the screen.
-TEST_F(PortraitDropDownTest, OpeningAPanelClosesTheDropDown) {
+TEST_F(PortraitPanelsBesideFrameTest, OpeningAPanelClosesTheDropDown) {
   for (const PanelCase& c : kPanels) {
     SCOPED_TRACE(c.what);
     restart();
@@ -78,7 +80,7 @@ TEST_F(PortraitDropDownTest, OpeningAPanelClosesTheDropDown) {
 
 // A panel out (at rest or still sliding in), then the drop-down: the panel goes back up and is
 // parked before home, sound and share take taps; then Home does what it shows.
-TEST_F(PortraitDropDownTest, OpeningTheDropDownSendsThePanelBackUp) {
+TEST_F(PortraitPanelsBesideFrameTest, OpeningTheDropDownSendsThePanelBackUp) {
   struct Moment {
     const char* what;
     float after;  // seconds from the panel's button to the settings tap
@@ -108,7 +110,7 @@ TEST_F(PortraitDropDownTest, OpeningTheDropDownSendsThePanelBackUp) {
 
 // A panel sliding out when the drop-down opens goes on out; the eraser opens no panel and
 // leaves the drop-down as it is.
-TEST_F(PortraitDropDownTest, APanelOnItsWayOutAndTheEraserLeaveTheDropDownAlone) {
+TEST_F(PortraitPanelsBesideFrameTest, APanelOnItsWayOutAndTheEraserLeaveTheDropDownAlone) {
   ASSERT_NE(openPortrait(), nullptr);
   tapNode(p()->paintItem);
   seconds(1.1f);
@@ -122,6 +124,61 @@ TEST_F(PortraitDropDownTest, APanelOnItsWayOutAndTheEraserLeaveTheDropDownAlone)
   EXPECT_TRUE(p()->eraserMode);
   EXPECT_EQ(p()->frame.settingState, 2);
   EXPECT_TRUE(p()->frame.homeMenu->isEnabled());
+}
+
+// The back key with a panel out (at rest, sliding in or sliding out) sends it up and stays;
+// with both parked it leaves for the picker.
+TEST_F(PortraitPanelsBesideFrameTest, TheBackKeySendsAPanelUpBeforeLeaving) {
+  struct Moment {
+    const char* what;
+    float after;      // seconds from the panel's button to the back key
+    bool closeFirst;  // the close button tapped at 1.1 s: the panel is on its way out
+  };
+  const Moment moments[] = {
+      {"open at rest", 1.1f, false}, {"sliding in", 0.3f, false}, {"sliding out", 1.6f, true}};
+  for (const PanelCase& c : kPanels) {
+    for (const Moment& m : moments) {
+      SCOPED_TRACE(std::string(c.what) + ", " + m.what);
+      restart();
+      Design_Portrait* shown = openPortrait();
+      ASSERT_NE(shown, nullptr);
+      seconds(2.1f);  // the back key is heard from 2 s on
+      tapNode(opener(c));
+      if (m.closeFirst) {
+        seconds(1.1f);
+        tapNode(c.sticker ? p()->stickerCloseItem : p()->paintCloseItem);
+        seconds(m.after - 1.1f);
+      } else {
+        seconds(m.after);
+      }
+      pressBack();
+      frames(2);
+      ASSERT_EQ(portrait(), shown) << "the back key left with the panel out";
+      seconds(1.1f);
+      EXPECT_TRUE(parked(panel(c)));
+      pressBack();
+      frames(2);
+      EXPECT_NE(screen<LavelScreen>(), nullptr);
+    }
+  }
+}
+
+// The mini-game list stands over the panels: the back key closes it first, then the panel.
+TEST_F(PortraitPanelsBesideFrameTest, TheBackKeyClosesTheListOverAPanelFirst) {
+  Design_Portrait* shown = openPortrait();
+  ASSERT_NE(shown, nullptr);
+  seconds(2.1f);
+  tapNode(p()->paintItem);
+  seconds(1.1f);
+  tapNode(p()->frame.miniGameButton);
+  ASSERT_NE(p()->getChildByTag(p()->frame.row().miniGameListTag), nullptr);
+  pressBack();
+  EXPECT_EQ(p()->getChildByTag(p()->frame.row().miniGameListTag), nullptr);
+  EXPECT_EQ(p()->paintPanel->getPositionY(), 0) << "the panel under the list stays";
+  pressBack();
+  seconds(1.1f);
+  ASSERT_EQ(portrait(), shown) << "the second back key left with the panel out";
+  EXPECT_TRUE(parked(p()->paintPanel));
 }
 
 }  // namespace
