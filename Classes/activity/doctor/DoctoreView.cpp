@@ -32,6 +32,18 @@ Scene* DoctoreView::scene() {
 DoctoreView::DoctoreView() = default;
 DoctoreView::~DoctoreView() = default;
 
+void DoctoreView::onExit() {
+  Layer::onExit();
+  heldLoops_.hold({{&ecgSoundId, L::kEcgLoop},
+                   {&thermometerSoundId, L::kThermometerLoop},
+                   {&xraySoundId, lensOverBone == 1 ? L::kXrayOverBone : L::kXraySearching}});
+}
+
+void DoctoreView::onEnter() {
+  Layer::onEnter();
+  heldLoops_.release();
+}
+
 bool DoctoreView::init() {
   if (!Layer::init()) return false;
   f_ = ScreenScale::current();

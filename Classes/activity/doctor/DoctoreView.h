@@ -16,6 +16,7 @@
 #include "activity/frame/CoinBoard.h"
 #include "activity/doctor/DoctoreViewLayout.h"
 #include "activity/frame/GardenBackdrop.h"
+#include "activity/frame/HeldLoops.h"
 #include "activity/frame/ProgressStrip.h"
 #include "activity/frame/ToolColumn.h"
 #include "core/ScreenScale.h"
@@ -40,6 +41,10 @@ class DoctoreView : public stagekit::Layer {
   DoctoreView();
   ~DoctoreView() override;
   bool init() override;
+  // A mini-game pushed over the screen: the heartbeat, the thermometer's and the lens's loops
+  // stop while it stands there and play again when the screen is back (HeldLoops).
+  void onExit() override;
+  void onEnter() override;
 
   // The back key (6): a tool shop (tag 2001), else a mini-game list, else the picker.
   virtual void onKeyReleased(stagekit::EventKeyboard::KeyCode keyCode, stagekit::Event* event);
@@ -163,6 +168,7 @@ class DoctoreView : public stagekit::Layer {
   void celebrate();
 
   ScreenScale f_;
+  HeldLoops heldLoops_;
   // Scales of the body, head and face at the chest contact, put back when the listening ends.
   stagekit::Vec2 bodyScaleAtContact, headScaleAtContact, faceScaleAtContact;
 };
