@@ -1,9 +1,6 @@
 // The desktop executable: reads the command line, makes the game's application object and
 // hands both to the shell.
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <string>
 #include <vector>
 
@@ -11,18 +8,11 @@
 #include "core/Natives.h"
 #include "shell/CommandLine.h"
 #include "shell/DesktopShell.h"
+#include "shell/HeapPolicy.h"
 #include "stagekit/Log.h"
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // Every screen decodes pictures of megabytes and frees them when it is left, from the main
-  // thread and the GL driver's threads. With glibc's defaults each thread's arena keeps what it
-  // freed and the threshold for mapping a large block on its own rises with each one freed, so
-  // freed pictures stay resident between smaller blocks and the size climbs screen after
-  // screen; one arena and a fixed threshold give large blocks back to the system when freed.
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+  desktop::useStartUpHeapPolicy();
   std::string program = argc > 0 ? argv[0] : "desktop";
   desktop::CommandLineResult parsed =
       desktop::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -42,5 +32,6 @@ int main(int argc, char** argv) {
   SK_LOGD("main", "JNI_OnLoad: creating the application object");
   AppDelegate app;
   desktop::DesktopShell shell(std::move(parsed.options), std::move(natives));
+  shell.setFirstFrameShown(desktop::useSteadyHeapPolicy);
   return shell.run(app);
 }

@@ -174,8 +174,9 @@ class InputDevices {
 // reverse (the director, holding the scenes, before the textures and the GL context).
 class Run {
  public:
-  Run(const ShellOptions& options, const NativeTable& natives, stagekit::Application& app)
-      : options_(options), natives_(natives), app_(app) {}
+  Run(const ShellOptions& options, const NativeTable& natives, stagekit::Application& app,
+      const std::function<void()>& firstFrameShown)
+      : options_(options), natives_(natives), app_(app), firstFrameShown_(firstFrameShown) {}
 
   int execute(std::vector<ScriptCommand> script);
 
@@ -191,6 +192,7 @@ class Run {
   const ShellOptions& options_;
   const NativeTable& natives_;
   stagekit::Application& app_;
+  const std::function<void()>& firstFrameShown_;
 
   std::unique_ptr<ShellServices> services_;
   std::unique_ptr<stagekit::GLSurface> surface_;
@@ -302,6 +304,7 @@ int Run::execute(std::vector<ScriptCommand> script) {
     }
     surface_->swap();
     if (last) break;
+    if (frame == 1 && firstFrameShown_) firstFrameShown_();
     // Controllers and sensors are no part of the first frame: they start once it is shown
     // (a headless run reads neither).
     if (frame == 1 && !options_.headless) devices_.start();
@@ -462,7 +465,7 @@ int DesktopShell::run(stagekit::Application& app) {
   }
   SdlSession sdl;
   if (!sdl.ok()) return kExitFailure;
-  Run run(options_, natives_, app);
+  Run run(options_, natives_, app, firstFrameShown_);
   return run.execute(std::move(script));
 }
 

@@ -12,6 +12,7 @@
 // applicationWillEnterForeground when it is back.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,14 @@ class DesktopShell {
   // done; returns the exit code.
   int run(stagekit::Application& app);
 
+  // Called once, right after the first frame has been shown (not at all when the run stops
+  // with its first frame): what the start-up put off runs from there.
+  void setFirstFrameShown(std::function<void()> shown) { firstFrameShown_ = std::move(shown); }
+
  private:
   ShellOptions options_;
   NativeTable natives_;
+  std::function<void()> firstFrameShown_;
 };
 
 }  // namespace desktop
