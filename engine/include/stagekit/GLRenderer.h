@@ -31,6 +31,9 @@ class GLRenderer : public Renderer {
   void setClearColor(Color4F color) { clearColor_ = color; }
 
   void beginFrame(Size designSize) override;
+  // Decodes the pictures the scene is about to draw for the first time together (on worker
+  // threads) and makes the shader program if it is not made yet (the first frame).
+  void prepareToDraw(Node& root) override;
   void drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
                  BlendFunc blend) override;
   void setColorMask(bool red, bool green, bool blue, bool alpha) override;
@@ -83,14 +86,17 @@ class GLRenderer : public Renderer {
   };
 
   void applyTarget(const Target& target);
+  // Compiles and links the shader program on its first use (no frame before needs it).
+  void makeProgram();
   void bindTexture(uint32_t glName);
   // Takes out of the queue every quad that an opaque quad queued after it covers, cuts an
   // upright quad lying across one down to its parts outside it, and joins the batches that then
   // meet.
   void dropHiddenQuads();
 
-  uint32_t program_ = 0;
+  uint32_t program_ = 0;  // made by the first frame
   int projectionLocation_ = -1;
+  float projection_[4] = {1, 1, -1, -1};  // the current target's, set on the program when made
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
@@ -109,6 +115,7 @@ class GLRenderer : public Renderer {
   std::vector<Batch> keptBatches_;
   std::vector<Batch> batches_;
   std::vector<Target> targets_;  // the window first, then the framebuffers drawn into
+  std::vector<const GLTexture*> firstDecodes_;  // the pictures a frame is about to decode
   std::size_t drawCalls_ = 0, quadsDrawn_ = 0;
   std::size_t lastDrawCalls_ = 0, lastQuads_ = 0;
   double filled_ = 0, lastFill_ = 0;  // square points filled

@@ -53,7 +53,10 @@ class GLTexture : public Texture {
 
   // Decodes the file now when it has never been decoded (its first draw then only uploads the
   // pixels); the pixels decoded, 0 when there was nothing to decode.
+  // Safe on a worker thread while nothing else uses this texture.
   std::size_t decodeNow() const;
+  // True while the texture's file has never been decoded: its first draw would decode it.
+  bool waitsForDecode() const;
   // How many times this texture's file has been decoded (0 until it is drawn or decoded ahead).
   int getDecodeCount() const { return decodes_; }
 

@@ -41,6 +41,13 @@ struct PixelCoverage {
   static PixelCoverage opaqueWhole(int width, int height);
 };
 
+// A picture's pixels decoded from a file or bytes, with no Image made for them.
+struct DecodedPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;  // premultiplied RGBA, top row first
+  PixelCoverage coverage;
+};
+
 class Image : public Ref {
  public:
   // The longest side a decoded picture may have (twice the pack's largest): a PNG whose header
@@ -61,6 +68,13 @@ class Image : public Ref {
   // Decodes picture bytes in memory (same rules); `name` is used in the error text.
   static Image* createFromMemory(const void* data, std::size_t size, const std::string& name,
                                  std::string* error = nullptr, int maxSide = kMaxSide);
+  // The same decodes into `picture` without making an Image: nothing joins an autorelease
+  // pool, so they may run on any thread (one picture each). False as createFromFile is null.
+  static bool decodeFile(const std::string& path, DecodedPicture& picture,
+                         std::string* error = nullptr, int maxSide = kMaxSide);
+  static bool decodeMemory(const void* data, std::size_t size, const std::string& name,
+                           DecodedPicture& picture, std::string* error = nullptr,
+                           int maxSide = kMaxSide);
   // The size a PNG file declares, read from its first and last bytes without decoding it: true
   // only for a file that starts as a PNG (signature, image header with a sound checksum, sides
   // from 1 to `maxSide`) and ends with the closing chunk, so a file cut short is found here.

@@ -9,6 +9,7 @@
 
 namespace stagekit {
 
+class Node;
 class Texture;
 
 // One corner of a quad: position in design points, texture coordinate in 0..1 (v down the
@@ -41,6 +42,9 @@ class Renderer {
 
   // Starts a frame on the current target with the design size as the projection.
   virtual void beginFrame(Size designSize) { (void)designSize; }
+  // Called after beginFrame, before `root` is visited into the frame: the backend readies what
+  // drawing it will need.
+  virtual void prepareToDraw(Node& root) { (void)root; }
   // Queues quads of one texture (null: solid colour) under one blend function.
   virtual void drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
                          BlendFunc blend) = 0;

@@ -48,6 +48,8 @@ class TextureCache : public TextureSource {
   // then pictures still waiting for their first draw are decoded in the order they were asked
   // for, until the frame's budget of pixels is spent (the first picture always goes).
   void decodeAhead();
+  // True while some picture asked for has not been decoded ahead yet (it may be drawn before).
+  bool hasPicturesWaiting() const { return !waiting_.empty(); }
   // The pixels decoded ahead in a frame (about 2 ms of decoding); 0 turns decoding ahead off,
   // leaving every picture to its first draw.
   static constexpr std::size_t kDecodeAheadPixels = 256 * 1024;

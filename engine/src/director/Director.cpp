@@ -370,7 +370,10 @@ void Director::setRenderer(Renderer* renderer) {
 
 void Director::drawScene(Renderer& renderer) {
   renderer.beginFrame(getWinSize());
-  if (Scene* scene = getRunningScene()) scene->visit(renderer, AffineTransform::IDENTITY);
+  if (Scene* scene = getRunningScene()) {
+    renderer.prepareToDraw(*scene);
+    scene->visit(renderer, AffineTransform::IDENTITY);
+  }
   renderer.endFrame();
 }
 

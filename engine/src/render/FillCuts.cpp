@@ -222,4 +222,20 @@ float areaInside(const Quad& q, const Box& target) {
   return std::fabs(twice) / 2;
 }
 
+namespace {
+// Twice the signed area of the triangle a, b, c.
+float doubleArea(const Vec2& a, const Vec2& b, const Vec2& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+}  // namespace
+
+bool outsideTarget(const Quad& q, const Size& visible) {
+  const float xs[] = {q.bl.position.x, q.br.position.x, q.tl.position.x, q.tr.position.x};
+  const float ys[] = {q.bl.position.y, q.br.position.y, q.tl.position.y, q.tr.position.y};
+  return *std::max_element(xs, xs + 4) <= 0 || *std::min_element(xs, xs + 4) >= visible.width ||
+         *std::max_element(ys, ys + 4) <= 0 || *std::min_element(ys, ys + 4) >= visible.height ||
+         (doubleArea(q.bl.position, q.br.position, q.tl.position) == 0 &&
+          doubleArea(q.tl.position, q.br.position, q.tr.position) == 0);
+}
+
 }  // namespace stagekit::detail

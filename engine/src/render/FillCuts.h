@@ -76,5 +76,8 @@ PixelRect unite(const PixelRect& a, const PixelRect& b);
 Box boundsOf(const Quad& quad);
 // The area of the quad inside `target`, in square points.
 float areaInside(const Quad& quad, const Box& target);
+// True when the quad would colour no pixel: no part of it lies inside (0, 0)..visible, or both
+// its triangles are flat (a sprite scaled to nothing, as pictures are before they grow in).
+bool outsideTarget(const Quad& quad, const Size& visible);
 
 }  // namespace stagekit::detail

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "FillCuts.h"
+#include "PictureDecodes.h"
 #include "stagekit/GLTexture.h"
 #include "stagekit/Log.h"
+#include "stagekit/Node.h"
 #include "stagekit/TextureCache.h"
 
 namespace stagekit {
@@ -85,11 +87,6 @@ GLuint linkProgram() {
 static_assert(sizeof(QuadVertex) == 20, "quad vertices are uploaded as they are");
 
 GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight) {
-  program_ = linkProgram();
-  projectionLocation_ = glGetUniformLocation(program_, "u_projection");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
-
   // Two triangles per quad over the corners bl, br, tl, tr.
   std::vector<GLushort> indices(kMaxQuadsPerDraw * 6);
   for (std::size_t q = 0; q < kMaxQuadsPerDraw; ++q) {
@@ -118,15 +115,25 @@ GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight) {
   keptBatches_.reserve(256);
   batches_.reserve(256);
   targets_.reserve(8);
+  firstDecodes_.reserve(64);
   targets_.push_back({0, surfaceWidth, surfaceHeight, PixelRect{}});
   applyTarget(targets_.back());
+}
+
+void GLRenderer::makeProgram() {
+  if (program_) return;
+  program_ = linkProgram();
+  projectionLocation_ = glGetUniformLocation(program_, "u_projection");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+  glUniform4fv(projectionLocation_, 1, projection_);
 }
 
 GLRenderer::~GLRenderer() {
   glDeleteTextures(1, &whiteTexture_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
-  glDeleteProgram(program_);
+  if (program_) glDeleteProgram(program_);
 }
 
 void GLRenderer::setSurfaceSize(int width, int height) {
@@ -141,9 +148,33 @@ void GLRenderer::applyTarget(const Target& target) {
   // The window shows the whole design space; a framebuffer takes one design point per pixel.
   float w = target.framebuffer == 0 ? designSize_.width : static_cast<float>(target.width);
   float h = target.framebuffer == 0 ? designSize_.height : static_cast<float>(target.height);
-  glUseProgram(program_);
-  glUniform4f(projectionLocation_, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+  projection_[0] = 2.0f / w, projection_[1] = 2.0f / h, projection_[2] = -1, projection_[3] = -1;
+  // Before the program is made the projection waits for it.
+  if (program_) {
+    glUseProgram(program_);
+    glUniform4fv(projectionLocation_, 1, projection_);
+  }
   visible_ = Size(w, h);
+}
+
+void GLRenderer::prepareToDraw(Node& root) {
+  // The pictures this frame draws for the first time are decoded together, on worker threads
+  // beside this one, instead of one after the other as the frame reaches them; on the first
+  // frame the shader program is compiled meanwhile. Nothing is looked for once every picture
+  // asked for has been decoded.
+  const TextureCache* cache = TextureCache::getInstance();
+  if (cache && cache->hasPicturesWaiting()) {
+    detail::DrawnPictures drawn(visible_, firstDecodes_);
+    root.visit(drawn, AffineTransform::IDENTITY);
+  }
+  if (firstDecodes_.empty()) {
+    makeProgram();
+    return;
+  }
+  detail::DecodeTogether decodes(firstDecodes_, program_ == 0);
+  makeProgram();
+  decodes.finish();
+  firstDecodes_.clear();
 }
 
 void GLRenderer::beginFrame(Size designSize) {
@@ -171,30 +202,13 @@ void GLRenderer::endFrame() {
   if (TextureCache* cache = TextureCache::getInstance()) cache->decodeAhead();
 }
 
-namespace {
-// Twice the signed area of the triangle a, b, c.
-float doubleArea(const Vec2& a, const Vec2& b, const Vec2& c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-// True when the quad would colour no pixel: no part of it lies inside (0, 0)..visible, or both
-// its triangles are flat (a sprite scaled to nothing, as pictures are before they grow in).
-bool outside(const Quad& q, const Size& visible) {
-  const float xs[] = {q.bl.position.x, q.br.position.x, q.tl.position.x, q.tr.position.x};
-  const float ys[] = {q.bl.position.y, q.br.position.y, q.tl.position.y, q.tr.position.y};
-  return *std::max_element(xs, xs + 4) <= 0 || *std::min_element(xs, xs + 4) >= visible.width ||
-         *std::max_element(ys, ys + 4) <= 0 || *std::min_element(ys, ys + 4) >= visible.height ||
-         (doubleArea(q.bl.position, q.br.position, q.tl.position) == 0 &&
-          doubleArea(q.tl.position, q.br.position, q.tr.position) == 0);
-}
-}  // namespace
-
 void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
                            BlendFunc blend) {
   // Pictures parked off the target or scaled to nothing cost nothing: they neither draw nor
   // break a batch, and a picture not yet decoded stays so.
   std::size_t firstVisible = 0;
-  while (firstVisible < count && outside(quads[firstVisible], visible_)) ++firstVisible;
+  while (firstVisible < count && detail::outsideTarget(quads[firstVisible], visible_))
+    ++firstVisible;
   if (firstVisible == count) return;
   quads += firstVisible;
   count -= firstVisible;
@@ -227,7 +241,7 @@ void GLRenderer::drawQuads(const Texture* texture, const Quad* quads, std::size_
   const int height = texture ? texture->getPixelsHigh() : 0;
   const std::size_t first = quads_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0 && outside(quads[i], visible_)) continue;
+    if (i > 0 && detail::outsideTarget(quads[i], visible_)) continue;
     Quad q = quads[i];
     if (cut && !detail::cutToCoverage(q, *coverage, width, height)) continue;
     detail::Box cover;
@@ -358,6 +372,7 @@ void GLRenderer::flush() {
     filled_ += detail::areaInside(q, target);
     drawn = detail::unite(drawn, detail::pixelsUnder(detail::boundsOf(q), target));
   }
+  makeProgram();
   glUseProgram(program_);
   glEnable(GL_BLEND);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -82,16 +82,18 @@ void GLTexture::decodeFile() const {
   ++decodes_;
   const int w = getPixelsWide(), h = getPixelsHigh();
   std::string error;
-  RefPtr<Image> image = Image::createFromFile(sourcePath_, &error);
-  if (image && (image->getWidth() != w || image->getHeight() != h)) {
-    error = "picture \"" + sourcePath_ + "\" is now " + std::to_string(image->getWidth()) + " x " +
-            std::to_string(image->getHeight()) + ", not the " + std::to_string(w) + " x " +
+  // No Image is made, so this may run on a worker thread (one texture each).
+  DecodedPicture picture;
+  bool decoded = Image::decodeFile(sourcePath_, picture, &error);
+  if (decoded && (picture.width != w || picture.height != h)) {
+    error = "picture \"" + sourcePath_ + "\" is now " + std::to_string(picture.width) + " x " +
+            std::to_string(picture.height) + ", not the " + std::to_string(w) + " x " +
             std::to_string(h) + " it was made at";
-    image = nullptr;
+    decoded = false;
   }
-  if (image) {
-    coverage_ = image->getCoverage();
-    pixels_ = std::move(image->getData());
+  if (decoded) {
+    coverage_ = picture.coverage;
+    pixels_ = std::move(picture.pixels);
     return;
   }
   // Found broken only now: the checker stands in at the picture's size, kept for good.
@@ -102,9 +104,13 @@ void GLTexture::decodeFile() const {
   becomePlaceholder();
 }
 
-std::size_t GLTexture::decodeNow() const {
+bool GLTexture::waitsForDecode() const {
   // Once decoded (and perhaps uploaded, its pixels dropped), only a new context decodes again.
-  if (decodes_ > 0 || !pixels_.empty() || sourcePath_.empty()) return 0;
+  return decodes_ == 0 && pixels_.empty() && !sourcePath_.empty();
+}
+
+std::size_t GLTexture::decodeNow() const {
+  if (!waitsForDecode()) return 0;
   decodeFile();
   return static_cast<std::size_t>(getPixelsWide()) * static_cast<std::size_t>(getPixelsHigh());
 }

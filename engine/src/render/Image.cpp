@@ -235,26 +235,26 @@ Image* Image::createWithPixels(int width, int height, std::vector<uint8_t> pixel
   return createAutoreleased<Image>(width, height, std::move(pixels), premultiplied);
 }
 
-Image* Image::createFromMemory(const void* data, std::size_t size, const std::string& name,
-                               std::string* error, int maxSide) {
+bool Image::decodeMemory(const void* data, std::size_t size, const std::string& name,
+                         DecodedPicture& picture, std::string* error, int maxSide) {
   uint32_t declaredWidth = 0, declaredHeight = 0;
   if (pngHeaderSize(data, size, declaredWidth, declaredHeight) &&
       (declaredWidth > static_cast<uint32_t>(maxSide) ||
        declaredHeight > static_cast<uint32_t>(maxSide))) {
     report(error, tooLarge(name, declaredWidth, declaredHeight, maxSide));
-    return nullptr;
+    return false;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) {
     report(error, "cannot decode picture \"" + name + "\": " + IMG_GetError());
-    return nullptr;
+    return false;
   }
   if (decoded->w > maxSide || decoded->h > maxSide) {  // another format's picture
     report(error, tooLarge(name, static_cast<uint64_t>(decoded->w),
                            static_cast<uint64_t>(decoded->h), maxSide));
     SDL_FreeSurface(decoded);
-    return nullptr;
+    return false;
   }
   const int w = decoded->w, h = decoded->h;
   std::vector<uint8_t> pixels;
@@ -265,18 +265,29 @@ Image* Image::createFromMemory(const void* data, std::size_t size, const std::st
   } catch (const std::bad_alloc&) {
     SDL_FreeSurface(decoded);
     report(error, "picture \"" + name + "\" is too large for the memory left");
-    return nullptr;
+    return false;
   }
   SDL_FreeSurface(decoded);
   if (!ok) {
     report(error, "cannot convert picture \"" + name + "\": " + SDL_GetError());
-    return nullptr;
+    return false;
   }
   // Where the picture shows is found here, once: an opaque format shows everywhere.
   const PixelCoverage coverage =
       opaque ? PixelCoverage::opaqueWhole(w, h) : PixelCoverage::of(pixels.data(), w, h);
-  Image* image = createWithPixels(w, h, std::move(pixels), true);
-  if (image) image->coverage_ = coverage;
+  picture.width = w;
+  picture.height = h;
+  picture.pixels = std::move(pixels);
+  picture.coverage = coverage;
+  return true;
+}
+
+Image* Image::createFromMemory(const void* data, std::size_t size, const std::string& name,
+                               std::string* error, int maxSide) {
+  DecodedPicture picture;
+  if (!decodeMemory(data, size, name, picture, error, maxSide)) return nullptr;
+  Image* image = createWithPixels(picture.width, picture.height, std::move(picture.pixels), true);
+  if (image) image->coverage_ = picture.coverage;
   return image;
 }
 
@@ -307,17 +318,32 @@ bool Image::readPngSize(const std::string& path, int& width, int& height, int ma
   return true;
 }
 
-Image* Image::createFromFile(const std::string& path, std::string* error, int maxSide) {
-  std::vector<uint8_t> bytes;
-  if (FileRead read = readFileWithin(path, kMaxFileBytes, bytes); read != FileRead::OK) {
-    report(error, "picture \"" + path + "\" " + describeFileRead(read, kMaxFileBytes));
-    return nullptr;
+namespace {
+// Reads a picture file whole; false (reported) when it cannot be read, is too large or empty.
+bool readPictureFile(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
+  if (FileRead read = readFileWithin(path, Image::kMaxFileBytes, bytes); read != FileRead::OK) {
+    report(error, "picture \"" + path + "\" " + describeFileRead(read, Image::kMaxFileBytes));
+    return false;
   }
   if (bytes.empty()) {
     report(error, "picture \"" + path + "\" is empty");
-    return nullptr;
+    return false;
   }
+  return true;
+}
+}  // namespace
+
+Image* Image::createFromFile(const std::string& path, std::string* error, int maxSide) {
+  std::vector<uint8_t> bytes;
+  if (!readPictureFile(path, bytes, error)) return nullptr;
   return createFromMemory(bytes.data(), bytes.size(), path, error, maxSide);
+}
+
+bool Image::decodeFile(const std::string& path, DecodedPicture& picture, std::string* error,
+                       int maxSide) {
+  std::vector<uint8_t> bytes;
+  if (!readPictureFile(path, bytes, error)) return false;
+  return decodeMemory(bytes.data(), bytes.size(), path, picture, error, maxSide);
 }
 
 uint32_t Image::getPixel(int x, int y) const {

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "GLTestSurface.h"
@@ -51,6 +52,28 @@ TEST(GLRenderer, BatchesByTextureAndBlendInDrawOrder) {
   // The checker's top-left cell (magenta) is at the quad's top-left: pictures are upright.
   EXPECT_EQ(pixelAt(px, 768, 1024, 302, 361), 0xFF00FFFFu);
   EXPECT_EQ(pixelAt(px, 768, 1024, 310, 361), 0x000000FFu);
+}
+
+// Compiling the shader program is the software driver's longest single step of the start-up:
+// a renderer makes it for the first frame that draws (or prepares to), not when it is made.
+TEST(GLRenderer, TheShaderProgramIsMadeByTheFirstFrameThatDrawsNotBefore) {
+  SK_REQUIRE_GL();
+  GLRenderer& r = *gl->renderer;  // made for this process, nothing drawn yet
+  auto currentProgram = [] {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program;
+  };
+  EXPECT_EQ(currentProgram(), 0);
+  r.beginFrame({768, 1024});
+  EXPECT_EQ(currentProgram(), 0) << "a frame begun draws nothing yet";
+  const Quad q = box(10, 10, 20, 20, {0, 255, 0, 255});
+  r.drawQuads(nullptr, &q, 1, BlendFunc::ALPHA_PREMULTIPLIED);
+  std::vector<uint8_t> px = r.readPixels(0, 0, 768, 1024);
+  r.endFrame();
+  EXPECT_NE(currentProgram(), 0);
+  EXPECT_EQ(pixelAt(px, 768, 1024, 20, 20), 0x00FF00FFu);  // drawn through the projection
+  EXPECT_EQ(pixelAt(px, 768, 1024, 40, 40), 0x000000FFu);
 }
 
 // A quad with both triangles flat colours nothing and is dropped; one with a single flat

@@ -164,6 +164,63 @@ TEST_F(PictureDecodeTest, AFirstDrawShowsThePixelsOfAPictureDecodedAtOnce) {
   }
 }
 
+// Before a frame draws, the pictures it is about to draw for the first time are decoded together
+// (on worker threads beside the drawing one); what it does not draw waits, and a picture found
+// broken there still gives one error line and the placeholder. The frame then only uploads.
+TEST_F(PictureDecodeTest, ThePicturesAFrameDrawsFirstAreDecodedTogetherBeforeItDraws) {
+  cache_->setDecodeAheadPixels(0);
+  struct Case {
+    const char* name;
+    int side;
+    uint32_t rgba;
+    Vec2 at;
+    bool visible;
+    int decodes;  // once the frame is prepared, and after it
+  };
+  const Case cases[] = {
+      {"large.png", 300, 0xC03020FF, {200, 700}, true, 1},
+      {"small.png", 20, 0x2040C0FF, {500, 700}, true, 1},
+      {"middle.png", 80, 0x20C040FF, {600, 300}, true, 1},
+      {"broken.png", 40, 0x808080FF, {300, 300}, true, 1},
+      {"hidden.png", 40, 0xFFFFFFFF, {100, 100}, false, 0},
+      {"parked.png", 40, 0xFFFFFFFF, {-3000, 100}, true, 0},
+  };
+  std::vector<RefPtr<Sprite>> sprites;
+  for (const Case& c : cases) {
+    writePicture(c.name, c.side, c.side, c.rgba);
+    if (std::string(c.name) == "broken.png") {
+      std::string png = readAll(services_->tempDir() + c.name);
+      const std::size_t data = png.find("IDAT") + 4;
+      for (std::size_t i = data; i < data + 8; ++i) png[i] = static_cast<char>(~png[i]);
+      writeAll(services_->tempDir() + c.name, png);
+    }
+    sprites.push_back(Sprite::create(c.name));
+    sprites.back()->setPosition(c.at);
+    sprites.back()->setVisible(c.visible);
+    scene_->addChild(sprites.back().get());
+  }
+  GLRenderer& renderer = *gl_->renderer;
+  renderer.beginFrame({768, 1024});
+  renderer.prepareToDraw(*scene_);
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_EQ(glTextureOf(sprites[i].get())->getDecodeCount(), cases[i].decodes) << cases[i].name;
+  }
+  ASSERT_EQ(log_.errors().size(), 1u);
+  EXPECT_NE(log_.errors()[0].find("broken.png"), std::string::npos) << log_.errors()[0];
+  EXPECT_TRUE(sprites[3]->getTexture()->isPlaceholder());
+
+  RefPtr<Image> shot = frame();
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_EQ(glTextureOf(sprites[i].get())->getDecodeCount(), cases[i].decodes) << cases[i].name;
+  }
+  EXPECT_EQ(at(*shot, 200, 700), 0xC03020FFu);
+  EXPECT_EQ(at(*shot, 500, 700), 0x2040C0FFu);
+  EXPECT_EQ(at(*shot, 600, 300), 0x20C040FFu);
+  EXPECT_EQ(at(*shot, 282, 318), 0xFF00FFFFu);  // the checker's magenta top-left cell
+  EXPECT_EQ(at(*shot, 100, 100), 0x000000FFu);  // the hidden one is not drawn
+  EXPECT_EQ(log_.errors().size(), 1u);
+}
+
 // A PNG whose header and end are sound is only found broken when it is first drawn.
 TEST_F(PictureDecodeTest, APictureFoundBrokenOnItsFirstDrawLogsOnceAndShowsThePlaceholder) {
   const std::string dir = services_->tempDir();
