@@ -91,7 +91,8 @@ void CareView::autoComplited() {
       return;
   }
   schedule([this, walk](float) { (this->*walk)(); }, period, walkKey(walk));
-  audio()->playEffect(sound, true);
+  autoCompleteLoopSound = sound;
+  autoCompleteLoopId = audio()->playEffect(sound, true);
   toolState = kNoTool;
 }
 

@@ -30,6 +30,17 @@ Scene* CareView::scene() {
 CareView::CareView() = default;
 CareView::~CareView() = default;
 
+void CareView::onExit() {
+  Layer::onExit();
+  heldLoops_.hold(
+      {{&autoCompleteLoopId, autoCompleteLoopSound}, {&showerLoopId, L::Washing::kShowerSound}});
+}
+
+void CareView::onEnter() {
+  Layer::onEnter();
+  heldLoops_.release();
+}
+
 bool CareView::init() {
   if (!Layer::init()) return false;
   f_ = ScreenScale::current();
@@ -91,7 +102,7 @@ void CareView::buildFrame() {
   frame.hooks.beforeMiniGame = [this] { AudioEngine::getInstance()->stopEffect(dryerSoundId); };
   frame.hooks.listClosedByBack = [this] {
     if (isShowerIsOn == 1)
-      showerLoopId = AudioEngine::getInstance()->playEffect("Shower.mp3", true);
+      showerLoopId = AudioEngine::getInstance()->playEffect(L::Washing::kShowerSound, true);
   };
 }
 

@@ -24,6 +24,7 @@
 #include "activity/care/CareViewLayout.h"
 #include "activity/frame/CoinBoard.h"
 #include "activity/frame/GardenBackdrop.h"
+#include "activity/frame/HeldLoops.h"
 #include "activity/frame/ProgressStrip.h"
 #include "activity/frame/ToolColumn.h"
 #include "core/ScreenScale.h"
@@ -54,6 +55,10 @@ class CareView : public stagekit::Layer {
   CareView();
   ~CareView() override;
   bool init() override;
+  // A mini-game pushed over the screen: the auto-complete's and the shower's loops stop while
+  // it stands there and play again when the screen is back (HeldLoops).
+  void onExit() override;
+  void onEnter() override;
 
   virtual void onKeyReleased(stagekit::EventKeyboard::KeyCode keyCode, stagekit::Event* event);
   virtual bool onTouchesBegan(stagekit::Touch* touch, stagekit::Event* event);
@@ -124,6 +129,9 @@ class CareView : public stagekit::Layer {
   unsigned headphoneTrackId = 0;
   // The shower loop the back key plays again (kept so the shower's end can stop it).
   unsigned showerLoopId = 0;
+  // The loop of the auto-complete's walk under way, and its sound.
+  unsigned autoCompleteLoopId = 0;
+  const char* autoCompleteLoopSound = nullptr;
   int colourPanelOpen = 0;
   stagekit::Color3B paintColour{0, 0, 0};
   int foodPanelOpen = 0;
@@ -315,4 +323,5 @@ class CareView : public stagekit::Layer {
   std::vector<stagekit::Node*> captureHideList() const;
 
   ScreenScale f_;
+  HeldLoops heldLoops_;
 };
