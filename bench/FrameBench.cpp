@@ -29,6 +29,7 @@ class CapturingRenderer : public stagekit::Renderer {
     calls.clear();
     inner_.beginFrame(s);
   }
+  void prepareToDraw(stagekit::Node& root) override { inner_.prepareToDraw(root); }
   void drawQuads(const stagekit::Texture* t, const stagekit::Quad* q, std::size_t n,
                  stagekit::BlendFunc b) override {
     calls.push_back({stagekit::RefPtr<stagekit::Texture>(const_cast<stagekit::Texture*>(t)),

@@ -2,11 +2,9 @@
 // and GLES 2 (no engine code) that draws the very quads and pictures a screen drew in one frame
 // (as bench_screens --dump-quads wrote them), with every picture packed into as few textures
 // as fit and one draw call for each run of one texture and blend, the vertices sent each frame.
-// Also the start-up floor: open the same window and draw one picture.
 //   SDL_VIDEODRIVER=offscreen build/release/bench/bench_floor DUMP_DIR
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -230,50 +228,6 @@ void floorFrame(benchmark::State& state, const std::string& path) {
   glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
 }
 
-// Opening the window and drawing one picture, to the first frame finished.
-void startupFloor(benchmark::State& state) {
-  const std::string picture = std::string(SK_RESOURCES_DIR) + "/main_bg.png";
-  for (auto _ : state) {
-    Window window;
-    if (!window.open()) {
-      state.SkipWithError("no GL context (SDL_VIDEODRIVER=offscreen)");
-      return;
-    }
-    SDL_Surface* loaded = IMG_Load(picture.c_str());
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-    if (!rgba) {
-      state.SkipWithError(("cannot read " + picture).c_str());
-      SDL_FreeSurface(loaded);
-      return;
-    }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba->pixels);
-    const bench::DumpVertex quad[4] = {{0, 0, 0, 1, 255, 255, 255, 255},
-                                       {768, 0, 1, 1, 255, 255, 255, 255},
-                                       {0, 1024, 0, 0, 255, 255, 255, 255},
-                                       {768, 1024, 1, 0, 255, 255, 255, 255}};
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof quad[0], &quad[0].x);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof quad[0], &quad[0].u);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof quad[0], &quad[0].r);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glFinish();
-    glDeleteTextures(1, &texture);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,9 +246,6 @@ int main(int argc, char** argv) {
           ->UseRealTime();
     }
   }
-  benchmark::RegisterBenchmark("startup_floor", startupFloor)
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(10);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -136,26 +136,12 @@ void updateCost(benchmark::State& state, const bench::ScreenRow& row, ScreenWalk
   game->director().setRenderer(&game->renderer());
 }
 
-// Start-up to the first frame: the window, the engine, the launch step and the home screen
-// drawn and finished (bench_floor's startup_floor is the same window with one picture).
-void startup(benchmark::State& state) {
-  for (auto _ : state) {
-    auto game = std::make_unique<bench::BenchGame>();
-    if (!game->launch()) {
-      state.SkipWithError("no GL context (SDL_VIDEODRIVER=offscreen)");
-      return;
-    }
-    state.PauseTiming();
-    game.reset();
-    state.ResumeTiming();
-  }
-}
-
 // Records every draw request of a frame while passing it on.
 class RecordingRenderer : public stagekit::Renderer {
  public:
   explicit RecordingRenderer(stagekit::GLRenderer& inner) : inner_(inner) {}
   void beginFrame(stagekit::Size s) override { inner_.beginFrame(s); }
+  void prepareToDraw(stagekit::Node& root) override { inner_.prepareToDraw(root); }
   void drawQuads(const stagekit::Texture* t, const stagekit::Quad* q, std::size_t n,
                  stagekit::BlendFunc b) override {
     bench::DumpRequest request;
@@ -297,7 +283,6 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.5);
   }
-  benchmark::RegisterBenchmark("startup", startup)->Unit(benchmark::kMillisecond)->Iterations(10);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
