@@ -88,6 +88,13 @@ class GLRenderer : public Renderer {
   void applyTarget(const Target& target);
   // Compiles and links the shader program on its first use (no frame before needs it).
   void makeProgram();
+  // Draws a quad that changes no pixel, so the driver prepares drawing while the first frame's
+  // pictures are still being decoded.
+  void warmUpPipeline();
+  // The quads' three vertex attributes are read from arrays; setVertexLayout points them at
+  // the quads from byte `base` of the vertex buffer on.
+  void enableQuadAttributes();
+  void setVertexLayout(uintptr_t base);
   void bindTexture(uint32_t glName);
   // Takes out of the queue every quad that an opaque quad queued after it covers, cuts an
   // upright quad lying across one down to its parts outside it, and joins the batches that then

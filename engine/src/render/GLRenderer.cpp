@@ -171,8 +171,12 @@ void GLRenderer::prepareToDraw(Node& root) {
     makeProgram();
     return;
   }
-  detail::DecodeTogether decodes(firstDecodes_, program_ == 0);
-  makeProgram();
+  const bool firstFrame = program_ == 0;
+  detail::DecodeTogether decodes(firstDecodes_, firstFrame);
+  if (firstFrame) {
+    makeProgram();
+    warmUpPipeline();
+  }
   decodes.finish();
   firstDecodes_.clear();
 }
@@ -358,6 +362,43 @@ void GLRenderer::dropHiddenQuads() {
   keptBatches_.clear();  // the moved-from batches
 }
 
+void GLRenderer::warmUpPipeline() {
+  // One quad of no colour through the program, the blend and the vertex layout every frame
+  // uses: it leaves each pixel as it was (the source is 0 under ONE, ONE_MINUS_SRC_ALPHA), and
+  // the driver builds what drawing needs now (on a software driver, its shading and setup code:
+  // about 5 ms) instead of at the frame's first draw. Not counted as a draw of the frame.
+  const Color4B none{0, 0, 0, 0};
+  const Quad quad{{{0, 0}, {0, 1}, none},
+                  {{1, 0}, {1, 1}, none},
+                  {{0, 1}, {0, 0}, none},
+                  {{1, 1}, {1, 0}, none}};
+  glUseProgram(program_);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, &quad, GL_STREAM_DRAW);
+  enableQuadAttributes();
+  setVertexLayout(0);
+  bindTexture(whiteTexture_);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GLRenderer::enableQuadAttributes() {
+  glEnableVertexAttribArray(kPosition);
+  glEnableVertexAttribArray(kUv);
+  glEnableVertexAttribArray(kColor);
+}
+
+void GLRenderer::setVertexLayout(uintptr_t base) {
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<const void*>(base + offsetof(QuadVertex, position)));
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<const void*>(base + offsetof(QuadVertex, uv)));
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                        reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
+}
+
 void GLRenderer::bindTexture(uint32_t glName) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, glName ? glName : whiteTexture_);
@@ -378,22 +419,14 @@ void GLRenderer::flush() {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, quads_.size() * sizeof(Quad), quads_.data(), GL_STREAM_DRAW);
-  glEnableVertexAttribArray(kPosition);
-  glEnableVertexAttribArray(kUv);
-  glEnableVertexAttribArray(kColor);
+  enableQuadAttributes();
 
   for (const Batch& batch : batches_) {
     bindTexture(batch.glName);
     glBlendFunc(batch.blend.src, batch.blend.dst);
     for (std::size_t done = 0; done < batch.quadCount;) {
       std::size_t n = std::min(kMaxQuadsPerDraw, batch.quadCount - done);
-      auto base = static_cast<uintptr_t>((batch.firstQuad + done) * sizeof(Quad));
-      glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, position)));
-      glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, uv)));
-      glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
+      setVertexLayout(static_cast<uintptr_t>((batch.firstQuad + done) * sizeof(Quad)));
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
       ++drawCalls_;
       done += n;

@@ -205,6 +205,9 @@ TEST_F(PictureDecodeTest, ThePicturesAFrameDrawsFirstAreDecodedTogetherBeforeItD
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     EXPECT_EQ(glTextureOf(sprites[i].get())->getDecodeCount(), cases[i].decodes) << cases[i].name;
   }
+  // What the preparation drew to ready the driver changed no pixel.
+  const std::vector<uint8_t> cleared = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+  EXPECT_EQ(renderer.readPixels(0, 0, 2, 2), cleared);
   ASSERT_EQ(log_.errors().size(), 1u);
   EXPECT_NE(log_.errors()[0].find("broken.png"), std::string::npos) << log_.errors()[0];
   EXPECT_TRUE(sprites[3]->getTexture()->isPlaceholder());
@@ -218,6 +221,7 @@ TEST_F(PictureDecodeTest, ThePicturesAFrameDrawsFirstAreDecodedTogetherBeforeItD
   EXPECT_EQ(at(*shot, 600, 300), 0x20C040FFu);
   EXPECT_EQ(at(*shot, 282, 318), 0xFF00FFFFu);  // the checker's magenta top-left cell
   EXPECT_EQ(at(*shot, 100, 100), 0x000000FFu);  // the hidden one is not drawn
+  EXPECT_EQ(renderer.getDrawCalls(), 4u);
   EXPECT_EQ(log_.errors().size(), 1u);
 }
 
