@@ -19,11 +19,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "AllocationCount.h"
+#include "QuietPlay.h"
 #include "app/AppDelegate.h"
 #include "minigames/balloons/Bubblel_Shooter.h"
 #include "minigames/bicycle/Bicycle_Playarea.h"
@@ -36,10 +36,7 @@
 #include "shell/DirectorInputSink.h"
 #include "shell/Script.h"
 #include "shell/ScriptPlayer.h"
-#include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
-#include "stagekit/Log.h"
-#include "stagekit/Random.h"
 #include "stagekit/TextureCache.h"
 #include "support/CaseName.h"
 #include "support/GameGlobals.h"
@@ -69,29 +66,25 @@ struct SteadyPlay {
   const char* row;  // a row name of the screen table
   Steady input;
   Vec2 at;  // the finger's circle centre
-  // The game brings new objects (ledges, balloons, jellies, hurdles) as new nodes: a frame
-  // that adds nodes may allocate for them. Every other frame must not.
-  bool spawns;
   // Frames of warm-up after the shot (-1: the common warm-up).
   int warmUpFrames;
 };
 
-// The rows that are not idle or spawn.
+// The rows that are not idle.
 const SteadyPlay kPlays[] = {
-    {"portrait", Steady::Finger, {380, 500}, false, -1},
+    {"portrait", Steady::Finger, {380, 500}, -1},
     // Its character leaves the window seconds into any play: the shot is 4.5 s into the run,
     // past its first rows, pickups and background tile.
-    {"falling_game", Steady::Rocking, {}, true, 0},
-    {"bicycle_game", Steady::Idle, {}, true, -1},
-    {"bubble_game", Steady::Tour, {}, true, -1},
-    {"jelly_game", Steady::Tour, {}, true, -1},
+    {"falling_game", Steady::Rocking, {}, 0},
+    {"bubble_game", Steady::Tour, {}, -1},
+    {"jelly_game", Steady::Tour, {}, -1},
 };
 
 SteadyPlay playOf(const bench::ScreenRow& row) {
   for (const SteadyPlay& play : kPlays) {
     if (std::string(play.row) == row.name) return play;
   }
-  return {row.name, Steady::Idle, {}, false, -1};
+  return {row.name, Steady::Idle, {}, -1};
 }
 
 constexpr int kWarmUpFrames = 16 * 60;
@@ -103,15 +96,6 @@ constexpr float kCircleRadius = 40;
 constexpr long kRockFrames = 90;
 constexpr float kRockTilt = 0.1f;
 constexpr double kReadingsPerSecond = 50;
-
-// The latest arrival stamp under `node` (each child added gets a new one; walks without
-// allocating): a frame after which it is larger added a node.
-unsigned latestArrival(const Node* node) {
-  if (!node) return 0;
-  unsigned latest = node->getOrderOfArrival();
-  for (const Node* child : node->getChildren()) latest = std::max(latest, latestArrival(child));
-  return latest;
-}
 
 // The frame of the mini-game the scene shows, or null (a menu or an activity).
 const MiniGameFrame* miniGameFrame(const Node* scene) {
@@ -127,18 +111,6 @@ const MiniGameFrame* miniGameFrame(const Node* scene) {
   return nullptr;
 }
 
-// The game's draws: a seeded twister, as a phone's draws would be (the harness's scripted
-// source repeats one short pattern, on which the falling game's first rows drop the character
-// out of the window at once).
-class SeededRandom : public Random {
- public:
-  explicit SeededRandom(uint64_t seed) : rng_(seed) {}
-  uint32_t next32() override { return static_cast<uint32_t>(rng_()); }
-
- private:
-  std::mt19937_64 rng_;
-};
-
 // The shell's side of a tour: the held tilt; shots and quitting are not wanted here.
 class HeldTilt : public desktop::ScriptEffects {
  public:
@@ -150,22 +122,7 @@ class HeldTilt : public desktop::ScriptEffects {
 
 class SteadyFrames : public ::testing::TestWithParam<bench::ScreenRow> {
  protected:
-  SteadyFrames() {
-    h.setTextureSource(&pictures);
-    formerRandom_ = Random::getInstance();
-    Random::setInstance(&random_);
-    // Lines go to a sink that keeps nothing: the harness's recorder keeps every line, which is
-    // the test's allocation, not the game's.
-    formerSink_ = setLogSink([](LogLevel, std::string_view, std::string_view) {});
-    // Sounds go to the engine's silent one: the fixture's recording engine keeps every call.
-    formerAudio_ = AudioEngine::getInstance();
-    AudioEngine::setInstance(nullptr);
-  }
-  ~SteadyFrames() override {
-    Random::setInstance(formerRandom_);
-    AudioEngine::setInstance(formerAudio_);
-    setLogSink(formerSink_);
-  }
+  SteadyFrames() { h.setTextureSource(&pictures); }
 
   // The tour's commands, or a failure.
   ::testing::AssertionResult readTour(const bench::ScreenRow& row) {
@@ -230,11 +187,8 @@ class SteadyFrames : public ::testing::TestWithParam<bench::ScreenRow> {
   HeldTilt tilt;
   desktop::AccelerationClock accelerometer{kReadingsPerSecond};
 
- private:
-  LogSink formerSink_;
-  AudioEngine* formerAudio_ = nullptr;
-  SeededRandom random_{std::getenv("SEED") ? std::strtoull(std::getenv("SEED"), nullptr, 10) : 1};
-  Random* formerRandom_ = nullptr;
+  allocation_test::QuietPlay quiet{
+      std::getenv("SEED") ? std::strtoull(std::getenv("SEED"), nullptr, 10) : 1};
 };
 
 TEST_P(SteadyFrames, AllocateNothingWithTheirEvents) {
@@ -259,14 +213,11 @@ TEST_P(SteadyFrames, AllocateNothingWithTheirEvents) {
   int allocatingFrames = 0;
   int counted = 0;
   long firstAllocatingFrame = -1;
-  unsigned arrival = latestArrival(h.runningScene());
   for (; counted < kCountedFrames && !over(); ++counted, ++f) {
     // The call stack kept is that of the first frame found allocating.
     const long made = frame(player, play, f, firstAllocatingFrame < 0);
-    const unsigned arrivalNow = latestArrival(h.runningScene());
-    const bool spawned = play.spawns && arrivalNow > arrival;
-    arrival = arrivalNow;
-    if (made == 0 || spawned) continue;
+    // The frame that ends a run brings the game-over panel: the end of play, not play.
+    if (made == 0 || over()) continue;
     allocations += made;
     ++allocatingFrames;
     if (firstAllocatingFrame < 0) firstAllocatingFrame = counted;

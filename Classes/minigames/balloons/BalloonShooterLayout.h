@@ -51,6 +51,15 @@ inline constexpr float kWobbleSquashY = 0.9f;
 inline constexpr float kSpawnPeriod = 1.0f;
 inline constexpr float kCountdownPeriod = 1.0f;
 
+// What a run brings, made when the game is (spent nodes stay children until the game ends): a
+// balloon at the start and one a second for 60 s, with one to spare, and a shot at the start
+// and one each reload. Of their actions at once: every balloon's and hit box's wobble, the
+// rises of the balloons of the last 12 s, the flights of the shots of the last 2 s.
+inline constexpr int kBalloonsInARun = 62;
+inline constexpr int kShotsInARun = 101;
+inline constexpr int kRisesAtOnce = 2 * 13;
+inline constexpr int kFlightsAtOnce = 2 * 4;
+
 // A pop: a burst, and the four nodes of the hit parked far off screen.
 inline constexpr const char* kBurstParticles = "Explosion.plist";
 inline constexpr int kBurstZ = 4;

@@ -87,6 +87,19 @@ bool Bubblel_Shooter::init() {
   windowSize = Director::getInstance()->getWinSize();
   SX = windowSize.width / 768;
   SY = windowSize.height / 1024;
+  for (std::size_t i = 0; i < balloonPictures_.size(); ++i) {
+    char picture[32];
+    std::snprintf(picture, sizeof picture, L::kBalloonPictureFormat, static_cast<int>(i) + 1);
+    balloonPictures_[i] = picture;
+  }
+  balloonPool_.fill(L::kBalloonsInARun, balloonPictures_);
+  hitBoxPool_.fill(L::kBalloonsInARun, L::kHitBoxPicture);
+  hitPointPool_.fill(L::kShotsInARun, L::kMarkerPicture);
+  arrowPool_.fill(L::kShotsInARun, L::kArrowPicture);
+  wobbles_.fill(2 * L::kBalloonsInARun, [this] { return makeWobble(); });
+  rises_.fill(L::kRisesAtOnce, [] { return MoveTo::create(1, Vec2::ZERO); });
+  flights_.fill(L::kFlightsAtOnce, [] { return MoveTo::create(1, Vec2::ZERO); });
+  shots_.reserve(L::kShotsInARun);
 
   background = Sprite::create(L::kBackgroundPicture);
   background->setScale(SX, SY);
@@ -119,6 +132,7 @@ bool Bubblel_Shooter::init() {
 
   frame.Create_Gameover_PauseScreen();
   frame.listenForInput(this);
+  makeRoomFor(*this, balloonPool_, hitBoxPool_, hitPointPool_, arrowPool_);
   return true;
 }
 
@@ -165,22 +179,29 @@ void Bubblel_Shooter::Shoot() {
   const Vec2 start = convertToNodeSpace(bowArrow->convertToWorldSpace(arrowTip->getPosition()));
   const Vec2 target = convertToNodeSpace(bowLayer->convertToWorldSpace(aimPoint->getPosition()));
 
-  Sprite* hitPoint = Sprite::create(L::kMarkerPicture);
+  auto flight = [this, target] {
+    MoveTo* move = flights_.take([] { return MoveTo::create(1, Vec2::ZERO); });
+    move->init(L::kShotSeconds, target);
+    return move;
+  };
+  Sprite* hitPoint = hitPointPool_.take(L::kMarkerPicture);
   hitPoint->setScale(SX, SY);
   hitPoint->setPosition(start);
   hitPoint->setVisible(false);
   addChild(hitPoint, 0, shotTag++);
-  hitPoint->runAction(MoveTo::create(L::kShotSeconds, target));
+  hitPoint->runAction(flight());
 
-  Sprite* arrow = Sprite::create(L::kArrowPicture);
+  Sprite* arrow = arrowPool_.take(L::kArrowPicture);
   arrow->setScale(SX, SY);
   arrow->setPosition(start);
   arrow->setRotation(bowLayer->getRotation());
   addChild(arrow, 0, flyingArrowTag++);
-  arrow->runAction(MoveTo::create(L::kShotSeconds, target));
+  arrow->runAction(flight());
 
-  runAction(Sequence::create(DelayTime::create(L::kReloadSeconds),
-                             CallFunc::create([this] { isShootMethod(); }), nullptr));
+  runAction(reloads_.take([this] {
+    return Sequence::create(DelayTime::create(L::kReloadSeconds),
+                            CallFunc::create([this] { isShootMethod(); }), nullptr);
+  }));
   bowArrow->setVisible(false);
 }
 
@@ -189,34 +210,41 @@ void Bubblel_Shooter::isShootMethod() {
   bowArrow->setVisible(true);
 }
 
-void Bubblel_Shooter::wobble(Node* node) const {
-  node->runAction(RepeatForever::create(
+RepeatForever* Bubblel_Shooter::makeWobble() const {
+  return RepeatForever::create(
       Sequence::create(ScaleTo::create(L::kWobbleSeconds, SX, L::kWobbleSquashY * SY),
-                       ScaleTo::create(L::kWobbleSeconds, SX, SY), nullptr)));
+                       ScaleTo::create(L::kWobbleSeconds, SX, SY), nullptr));
+}
+
+void Bubblel_Shooter::wobble(Node* node) {
+  node->runAction(wobbles_.take([this] { return makeWobble(); }));
+}
+
+void Bubblel_Shooter::rise(Node* node, float seconds, Vec2 end) {
+  MoveTo* move = rises_.take([] { return MoveTo::create(1, Vec2::ZERO); });
+  move->init(seconds, end);
+  node->runAction(move);
 }
 
 void Bubblel_Shooter::Create_Baloon(float) {
   const float seconds = static_cast<float>(random32() % L::kRiseSecondsSpread) + L::kRiseSecondsMin;
-  char picture[32];
-  std::snprintf(picture, sizeof picture, L::kBalloonPictureFormat,
-                static_cast<int>(random32() % L::kBalloonKinds) + 1);
-  Sprite* balloon = Sprite::create(picture);
+  Sprite* balloon = balloonPool_.take(balloonPictures_[random32() % L::kBalloonKinds]);
   balloon->setScale(SX, SY);
   const float x = static_cast<float>(random32() % L::kBalloonColumns) + L::kBalloonFirstColumn;
   balloon->setPosition(x * SX, L::kBalloonStartY * SY);
   addChild(balloon, 0, balloonTag++);
   const Vec2 end{balloon->getPositionX(), L::kBalloonEndY * SY};
   wobble(balloon);
-  balloon->runAction(MoveTo::create(seconds, end));
+  rise(balloon, seconds, end);
 
-  Sprite* hitBox = Sprite::create(L::kHitBoxPicture);
+  Sprite* hitBox = hitBoxPool_.take(L::kHitBoxPicture);
   hitBox->setPosition(balloon->getPosition() +
                       Vec2(L::kHitBoxOffset.x * SX, L::kHitBoxOffset.y * SY));
   hitBox->setScale(L::kHitBoxScale * SX, L::kHitBoxScale * SY);
   hitBox->setVisible(false);
   addChild(hitBox, 0, hitBoxTag++);
   wobble(hitBox);
-  hitBox->runAction(MoveTo::create(seconds, end));
+  rise(hitBox, seconds, end);
 }
 
 void Bubblel_Shooter::update(float) {

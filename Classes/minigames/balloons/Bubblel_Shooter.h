@@ -7,10 +7,15 @@
 // point 1 + m and its arrow 5000 + m. Spent nodes are hidden and parked far off screen.
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "minigames/balloons/BalloonShooterLayout.h"
 #include "minigames/frame/MiniGameFrame.h"
+#include "minigames/frame/SpritePool.h"
+#include "stagekit/ActionInterval.h"
+#include "stagekit/ActionPool.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -80,11 +85,22 @@ class Bubblel_Shooter : public stagekit::Layer, public MiniGamePlay {
   // Turns the bow toward the touch point.
   void aim();
   // A wobble repeated forever around the scale (sx, sy).
-  void wobble(stagekit::Node* node) const;
+  stagekit::RepeatForever* makeWobble() const;
+  void wobble(stagekit::Node* node);
+  // The rise to `end` over `seconds`.
+  void rise(stagekit::Node* node, float seconds, stagekit::Vec2 end);
   void pop(int hitBox, int shot);
 
   // The shots of this frame, looked up once; kept between frames so a frame allocates nothing.
   std::vector<stagekit::Node*> shots_;
+  // The balloons, hit boxes, shots' hit points and arrows of a run, made with the game.
+  std::array<std::string, BalloonShooterLayout::kBalloonKinds> balloonPictures_;
+  SpritePool<> balloonPool_, hitBoxPool_, hitPointPool_, arrowPool_;
+  // Their actions, each run again once finished: the wobbles, the rises, the shots' flights
+  // and the bow's reload.
+  stagekit::ActionPool<stagekit::RepeatForever> wobbles_;
+  stagekit::ActionPool<stagekit::MoveTo> rises_, flights_;
+  stagekit::ActionPool<stagekit::Sequence> reloads_;
   // The pops' bursts, each started again once finished.
   stagekit::ParticleBursts popBursts_{BalloonShooterLayout::kBurstParticles};
 };

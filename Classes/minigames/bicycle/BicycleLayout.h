@@ -96,6 +96,10 @@ inline constexpr float kHurdleDropSeconds = 0.1f;
 // shows or what the score counts.
 inline constexpr float kRetireX = -1000;
 inline constexpr float kGenerationLimitX = 768 + 4 * kHurdleSpacing;
+// What a race can have out at once of each kind, made when the race is: hurdles 1400 apart from
+// the retiring line to one spacing past the generation limit (7), one more for the half second
+// between retirements; a watch or an arrow at most one a hurdle.
+inline constexpr int kMostOfAKindOut = 10;
 
 // The scroll: every step starts a move of its distance; the speed-up step runs beside the
 // normal one.

@@ -30,12 +30,6 @@ void playEffect(const char* name) {
   AudioEngine::getInstance()->playEffect(name);
 }
 
-std::string hurdlePicture(uint32_t draw) {
-  char name[32];
-  std::snprintf(name, sizeof name, L::kHurdlePictureFormat, static_cast<int>(draw & 3) + 1);
-  return name;
-}
-
 const L::Lane& laneOf(int lane) {
   return L::kLanes[static_cast<std::size_t>(lane - L::kBottomLane)];
 }
@@ -97,13 +91,25 @@ bool Bicycle_Playarea::init() {
   var_timer = L::kStartSeconds;
   var_type = 2;
 
+  for (std::size_t i = 0; i < hurdlePictures_.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, L::kHurdlePictureFormat, static_cast<int>(i) + 1);
+    hurdlePictures_[i] = name;
+  }
+  watchPicture_ = L::kWatchPicture;
+  arrowPicture_ = L::kArrowPicture;
+  hurdles_.fill(L::kMostOfAKindOut, hurdlePictures_);
+  watches_.fill(L::kMostOfAKindOut, watchPicture_);
+  arrows_.fill(L::kMostOfAKindOut, arrowPicture_);
+
   buildBackground();
   buildRider();
   buildLaneButtons();
   for (std::size_t i = 0; i < lanePoints.size(); ++i) {
     lanePoints[i] = {0, L::kLanes[L::kLanes.size() - 1 - i].objectY};
   }
-  newHurdle = addObject(hurdlePicture(random32()).c_str(), L::kFirstHurdlePosition, hurdleTagNext);
+  newHurdle =
+      addObject(hurdles_, hurdlePictures_[random32() & 3], L::kFirstHurdlePosition, hurdleTagNext);
 
   const std::string bonus = [] {
     char text[128];
@@ -120,6 +126,7 @@ bool Bicycle_Playarea::init() {
   scheduleUpdate();
   frame.Create_Gameover_PauseScreen();
   frame.listenForInput(this);
+  makeRoomFor(*this, hurdles_, watches_, arrows_);
   return true;
 }
 
@@ -170,18 +177,20 @@ void Bicycle_Playarea::buildLaneButtons() {
       L::kDownPicture, L::kDownMenuPosition, [this] { fun_btn_DownAction(); }, downMenu);
 }
 
-Sprite* Bicycle_Playarea::addObject(const char* picture, Vec2 position, int& tagNext) {
-  Sprite* object = Sprite::create(picture);
+Sprite* Bicycle_Playarea::addObject(SpritePool<>& pool, const std::string& picture, Vec2 position,
+                                    int& tagNext) {
+  Sprite* object = pool.take(picture);
   object->setPosition(position);
   addChild(object, L::kObjectZ, tagNext);
   ++tagNext;
   return object;
 }
 
-Sprite* Bicycle_Playarea::addPickup(const char* picture, float hurdleX, int& tagNext) {
+Sprite* Bicycle_Playarea::addPickup(SpritePool<>& pool, const std::string& picture, float hurdleX,
+                                    int& tagNext) {
   const float ahead = L::kPickupMinAhead + L::kPickupSpread * (random32() / 4294967296.0f);
   const float y = lanePoints[random32() % 3].y;
-  return addObject(picture, {hurdleX + ahead, y}, tagNext);
+  return addObject(pool, picture, {hurdleX + ahead, y}, tagNext);
 }
 
 void Bicycle_Playarea::startPlay() {
@@ -261,10 +270,12 @@ void Bicycle_Playarea::fun_Generate_Pattern(float) {
   if (newest && newest->getPositionX() > L::kGenerationLimitX) return;
   const float laneY = lanePoints[random32() % 3].y;
   const float x = (newest ? newest->getPositionX() : L::kFirstHurdlePosition.x) + L::kHurdleSpacing;
-  newHurdle = addObject(hurdlePicture(random32()).c_str(), {x, laneY}, hurdleTagNext);
-  if (random32() % 6 + 3 == 5) newWatch = addPickup(L::kWatchPicture, x, watchTagNext);
+  newHurdle = addObject(hurdles_, hurdlePictures_[random32() & 3], {x, laneY}, hurdleTagNext);
+  if (random32() % 6 + 3 == 5) newWatch = addPickup(watches_, watchPicture_, x, watchTagNext);
   const uint32_t arrowDraw = (random32() & 7) + 3;
-  if (arrowDraw == 5 || arrowDraw == 8) newArrow = addPickup(L::kArrowPicture, x, arrowTagNext);
+  if (arrowDraw == 5 || arrowDraw == 8) {
+    newArrow = addPickup(arrows_, arrowPicture_, x, arrowTagNext);
+  }
 }
 
 bool Bicycle_Playarea::meets(const Node* object) const {
@@ -313,12 +324,17 @@ bool Bicycle_Playarea::meetWatch() {
     var_timer += L::kWatchBonusSeconds;
     frame.showTime();
     timeBonusLabel->stopAllActions();
-    timeBonusLabel->runAction(Sequence::create(
-        Hide::create(), Place::create(where), ScaleTo::create(0, L::kTimeBonusStartScale),
-        Show::create(),
-        Spawn::create(ScaleTo::create(L::kTimeBonusRiseSeconds, 1),
-                      MoveBy::create(L::kTimeBonusRiseSeconds, {0, L::kTimeBonusRise}), nullptr),
-        DelayTime::create(L::kTimeBonusHoldSeconds), Hide::create(), nullptr));
+    // The same rise each time from where the watch was: the kept one, its place set anew.
+    Sequence* rise = timeBonusRises_.take([] {
+      return Sequence::create(
+          Hide::create(), Place::create(Vec2::ZERO), ScaleTo::create(0, L::kTimeBonusStartScale),
+          Show::create(),
+          Spawn::create(ScaleTo::create(L::kTimeBonusRiseSeconds, 1),
+                        MoveBy::create(L::kTimeBonusRiseSeconds, {0, L::kTimeBonusRise}), nullptr),
+          DelayTime::create(L::kTimeBonusHoldSeconds), Hide::create(), nullptr);
+    });
+    static_cast<Place*>(rise->getStep(1))->init(where);
+    timeBonusLabel->runAction(rise);
     return true;
   }
   return false;
@@ -340,7 +356,8 @@ bool Bicycle_Playarea::meetArrow() {
   return false;
 }
 
-int Bicycle_Playarea::retireRange(int& first, int next, bool keepNewest, Sprite*& newest) {
+int Bicycle_Playarea::retireRange(int& first, int next, bool keepNewest, Sprite*& newest,
+                                  SpritePool<>& pool) {
   const int last = keepNewest ? next - 1 : next;
   int retired = 0;
   while (first < last) {
@@ -348,7 +365,7 @@ int Bicycle_Playarea::retireRange(int& first, int next, bool keepNewest, Sprite*
     if (object && object->getPositionX() >= L::kRetireX) break;
     if (object) {
       if (object == newest) newest = nullptr;
-      removeChild(object);
+      pool.give(static_cast<Sprite*>(object));
     }
     ++first;
     ++retired;
@@ -357,9 +374,9 @@ int Bicycle_Playarea::retireRange(int& first, int next, bool keepNewest, Sprite*
 }
 
 void Bicycle_Playarea::fun_ProgressFill(float) {
-  retiredHurdles += retireRange(hurdleTagFirst, hurdleTagNext, true, newHurdle);
-  retireRange(watchTagFirst, watchTagNext, false, newWatch);
-  retireRange(arrowTagFirst, arrowTagNext, false, newArrow);
+  retiredHurdles += retireRange(hurdleTagFirst, hurdleTagNext, true, newHurdle, hurdles_);
+  retireRange(watchTagFirst, watchTagNext, false, newWatch, watches_);
+  retireRange(arrowTagFirst, arrowTagNext, false, newArrow, arrows_);
   // Every hurdle below x 0 counts, the removed ones included; the label shows the count
   // whenever there is one.
   Current_Level_Score = retiredHurdles;

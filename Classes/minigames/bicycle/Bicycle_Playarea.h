@@ -12,8 +12,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "minigames/frame/MiniGameFrame.h"
+#include "minigames/frame/SpritePool.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/ActionPool.h"
 #include "stagekit/Event.h"
@@ -105,9 +107,11 @@ class Bicycle_Playarea : public stagekit::Layer, public MiniGamePlay {
   void buildBackground();
   void buildRider();
   void buildLaneButtons();
-  stagekit::Sprite* addObject(const char* picture, stagekit::Vec2 position, int& tagNext);
+  stagekit::Sprite* addObject(SpritePool<>& pool, const std::string& picture,
+                              stagekit::Vec2 position, int& tagNext);
   // Lays a watch or an arrow 200 to 800 beyond `hurdleX` in a random lane.
-  stagekit::Sprite* addPickup(const char* picture, float hurdleX, int& tagNext);
+  stagekit::Sprite* addPickup(SpritePool<>& pool, const std::string& picture, float hurdleX,
+                              int& tagNext);
   // One scroll step of `distance`: tiles, then hurdles, watches and arrows.
   void scrollBy(float distance);
   void scrollRange(int first, int next, float distance);
@@ -122,12 +126,20 @@ class Bicycle_Playarea : public stagekit::Layer, public MiniGamePlay {
   // Removes the objects of one kind far behind the left edge, advancing `first`; returns how
   // many went. `keepNewest` never removes the tag next - 1. `newest` (the kind's newHurdle,
   // newWatch or newArrow) becomes null when its object goes, so it never dangles.
-  int retireRange(int& first, int next, bool keepNewest, stagekit::Sprite*& newest);
+  int retireRange(int& first, int next, bool keepNewest, stagekit::Sprite*& newest,
+                  SpritePool<>& pool);
   // One step's move of a tile or an object, taken back from the moves of earlier steps once
   // they have finished, so scrolling allocates nothing once the road is warmed up.
   void scrollMove(stagekit::Node* node, float distance);
   stagekit::ActionPool<stagekit::MoveBy> scrollMoves_;
+  // The hurdles, watches and arrows, made with the race and reused once retired, and the
+  // pictures they show, named once.
+  SpritePool<> hurdles_, watches_, arrows_;
+  std::array<std::string, 4> hurdlePictures_;
+  std::string watchPicture_, arrowPicture_;
   // A met hurdle's turn and drop, the same each time, run again once finished.
   stagekit::ActionPool<stagekit::RotateTo> hurdleTurns_;
   stagekit::ActionPool<stagekit::MoveBy> hurdleDrops_;
+  // The time bonus label's rise from a met watch, run again once finished.
+  stagekit::ActionPool<stagekit::Sequence> timeBonusRises_;
 };

@@ -44,12 +44,29 @@ FallDown::~FallDown() = default;
 bool FallDown::init() {
   if (!Layer::init()) return false;
   nextPickupTag = L::kFirstPickupTag;
+  for (std::size_t i = 0; i < ledgePictures_.size(); ++i) {
+    ledgePictures_[i] = std::string(L::kLedgeNames[i]) + ".png";
+  }
+  for (std::size_t i = 0; i < starPictures_.size(); ++i) {
+    char picture[64];
+    std::snprintf(picture, sizeof picture, L::kStarPicture, static_cast<int>(i) + 1);
+    starPictures_[i] = picture;
+    std::snprintf(picture, sizeof picture, L::kCandyPicture, static_cast<int>(i) + 1);
+    candyPictures_[i] = picture;
+  }
+  ledges_.fill(L::kMostLedgesOut, ledgePictures_);
+  // Half of them stars and half candies, every picture read now.
+  pickups_.fill(L::kPickupsInARun / 2, starPictures_);
+  pickups_.fill(L::kPickupsInARun, candyPictures_);
+  tiles_.fill(L::kTilesInARun, L::kBackground);
   windowSize = Director::getInstance()->getWinSize();
   SX = windowSize.width / 768.0f;
   SY = windowSize.height / 1024.0f;
   setAccelerometerEnabled(true);
   initPhysics();
   frame.listenForInput(this);
+  makeRoomFor(*this, ledges_, pickups_);
+  if (backgroundBatch) makeRoomFor(*backgroundBatch, tiles_);
   return true;
 }
 
@@ -143,7 +160,7 @@ Node* FallDown::rewardRunner() {
 }
 
 void FallDown::SetBackground(float) {
-  Sprite* tile = Sprite::createWithTexture(backgroundBatch->getTexture());
+  Sprite* tile = tiles_.take(L::kBackground);
   tile->setPosition(windowSize.width / 2, nextBackgroundY);
   backgroundBatch->addChild(tile);
   nextBackgroundY -= 2 * windowSize.height;
@@ -159,7 +176,12 @@ void FallDown::Create_Hurdles(float) {
 }
 
 void FallDown::createObject(float x, float y, const std::string& name) {
-  ObjectsSprite* ledge = ObjectsSprite::create(name + ".png");
+  const std::string* picture = nullptr;
+  for (std::size_t i = 0; i < L::kLedgeNames.size(); ++i) {
+    if (name == L::kLedgeNames[i]) picture = &ledgePictures_[i];
+  }
+  ObjectsSprite* ledge = picture ? ledges_.take(*picture) : ledges_.take(name + ".png");
+  ledge->body = nullptr;
   ledge->setAnchorPoint(Vec2(0.5f, 0.5f));
   ledge->setPosition(x, y);
   addChild(ledge, L::kLedgeZ, L::kLedgeTag);
@@ -177,15 +199,12 @@ void FallDown::addPickups(L::Ledge ledge, float x, float y) {
   const auto index = static_cast<std::size_t>(ledge);
   const L::Pickups& p = L::kPickups[index][random32() & L::kChoiceMasks[index]];
   const float above = y + L::kPickupRise * SY;
-  if (p.star) addPickup(L::kStarPicture, x + p.starDx * SX, above);
-  if (p.candy) addPickup(L::kCandyPicture, x + p.candyDx * SX, above);
+  if (p.star) addPickup(starPictures_, x + p.starDx * SX, above);
+  if (p.candy) addPickup(candyPictures_, x + p.candyDx * SX, above);
 }
 
-void FallDown::addPickup(const char* pictureFormat, float x, float y) {
-  char picture[64];
-  std::snprintf(picture, sizeof picture, pictureFormat,
-                static_cast<int>(random32() % L::kPickupPictures) + 1);
-  Sprite* pickup = Sprite::create(picture);
+void FallDown::addPickup(const std::array<std::string, 3>& pictures, float x, float y) {
+  Sprite* pickup = pickups_.take(pictures[random32() % L::kPickupPictures]);
   pickup->setPosition(x, y);
   pickup->setScale(SX, SY);
   addChild(pickup, L::kPickupZ, nextPickupTag++);
@@ -263,9 +282,13 @@ void FallDown::cleanUpLedges() {
       const float h = sprite->getContentSize().height;
       if (2 * y - h / 2 > L::kCleanUpLine * SY) {
         body->GetUserData().pointer = 0;
-        if (auto* ledge = dynamic_cast<ObjectsSprite*>(sprite)) ledge->body = nullptr;
         world->DestroyBody(body);
-        sprite->removeFromParentAndCleanup(true);
+        if (auto* ledge = dynamic_cast<ObjectsSprite*>(sprite)) {
+          ledge->body = nullptr;
+          ledges_.give(ledge);
+        } else {
+          sprite->removeFromParentAndCleanup(true);
+        }
       }
     }
     body = next;

@@ -9,11 +9,14 @@
 // the layer rises. Ledges are ObjectsSprite sprites with shapes from the shape loader.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "minigames/falling/FallDownLayout.h"
 #include "minigames/frame/MiniGameFrame.h"
+#include "minigames/frame/SpritePool.h"
+#include "minigames/physics/ObjectsSprite.h"
 #include "stagekit/Event.h"
 #include "stagekit/Geometry.h"
 #include "stagekit/Layer.h"
@@ -86,11 +89,21 @@ class FallDown : public stagekit::Layer, public MiniGamePlay {
  private:
   void buildCharacter();
   void addPickups(FallDownLayout::Ledge ledge, float x, float y);
-  void addPickup(const char* pictureFormat, float x, float y);
+  void addPickup(const std::array<std::string, 3>& pictures, float x, float y);
   // Moves the display by dy so it stays put on the screen while the layer rises.
   void holdDisplay(float dy);
   bool collectPickup(const stagekit::Vec2& character);
   void cleanUpLedges();
+
+  // The ledges, pickups and background tiles a run brings, made with the game: a ledge goes
+  // back when it is cleaned up and comes again as a new one; pickups and tiles stay.
+  SpritePool<ObjectsSprite> ledges_;
+  SpritePool<> pickups_;
+  SpritePool<> tiles_;
+  // The pictures, named once: the ledges' ("Level2_Hurdle1.png" ...), the stars' and candies'.
+  std::array<std::string, 4> ledgePictures_;
+  std::array<std::string, 3> starPictures_;
+  std::array<std::string, 3> candyPictures_;
 };
 
 // The falling game's row of the frame's tables.

@@ -81,6 +81,15 @@ inline constexpr const char* kPickupSound = "getting stars.mp3";
 // A ledge goes once 2 Y - h / 2 passes this (times SY), Y its centre's screen y, h its height.
 inline constexpr float kCleanUpLine = 2050;
 
+// What a run brings, made when the game is. Ledges go once above the top: rows come 180 a
+// second lower while the view goes 120 a second, so at the end of a 60 s run the rows from the
+// top edge (row 37, the first 37 gone) to the newest (row 67) are out, 31 rows of at most three
+// ledges. Pickups and tiles stay until the game ends: the eight set-up rows and one a second
+// (61 at most) of at most five pickups, and two tiles and one every 7 s.
+inline constexpr int kMostLedgesOut = 3 * 31;
+inline constexpr int kPickupsInARun = 5 * (kSetUpRows + 61);
+inline constexpr int kTilesInARun = kSetUpBackgrounds + 9;
+
 // The four ledge shapes (their pictures are the name + ".png").
 enum class Ledge { H1, H2, H3, H4 };
 inline constexpr std::array<const char*, 4> kLedgeNames{"Level2_Hurdle1", "Level2_Hurdle2",

@@ -84,6 +84,13 @@ inline constexpr float kSpawnPeriod = 1.7f;
 // Room kept for the bullets and jellies of one game (made, then parked, never removed).
 inline constexpr std::size_t kMostBullets = 1024;
 inline constexpr std::size_t kMostJellies = 128;
+// What a run brings, made when the game is (hit ones stay children until the game ends): a
+// jelly every 1.7 s for 60 s, each with its wobble and fall, and a bullet at best every half
+// second (the next leaves once the latest has climbed from the muzzle to the gate, 290 units at
+// 590 a second straight up), each of the last 2 s in flight.
+inline constexpr int kJelliesInARun = 36;
+inline constexpr int kBulletsInARun = 128;
+inline constexpr int kFlightsAtOnce = 5;
 inline constexpr float kCountdownPeriod = 1.0f;
 inline constexpr int kPointsPerJelly = 2;
 

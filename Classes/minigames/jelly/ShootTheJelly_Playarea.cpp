@@ -115,6 +115,16 @@ bool ShootTheJelly_Playarea::init() {
   jellies_.reserve(L::kMostJellies);
   jellyTag = L::kFirstJellyTag;
   bulletTag = L::kFirstBulletTag;
+  for (std::size_t i = 0; i < jellyPictures_.size(); ++i) {
+    char picture[32];
+    std::snprintf(picture, sizeof picture, L::kJellyPictureFormat, static_cast<int>(i) + 1);
+    jellyPictures_[i] = picture;
+  }
+  jellyPool_.fill(L::kJelliesInARun, jellyPictures_);
+  bulletPool_.fill(L::kBulletsInARun, L::kBulletPicture);
+  wobbles_.fill(L::kJelliesInARun, [this] { return makeWobble(); });
+  falls_.fill(L::kJelliesInARun, [] { return MoveTo::create(1, Vec2::ZERO); });
+  flights_.fill(L::kFlightsAtOnce, [] { return MoveTo::create(1, Vec2::ZERO); });
 
   background = Sprite::create(L::kBackgroundPicture);
   background->setScale(SX, SY);
@@ -146,6 +156,7 @@ bool ShootTheJelly_Playarea::init() {
 
   frame.Create_Gameover_PauseScreen();
   frame.listenForInput(this);
+  makeRoomFor(*this, jellyPool_, bulletPool_);
   return true;
 }
 
@@ -240,7 +251,7 @@ void ShootTheJelly_Playarea::Shoot(float) {
       convertToNodeSpace(parts[L::kGun]->convertToWorldSpace(muzzlePoint->getPosition()));
   const Vec2 target =
       convertToNodeSpace(characterLayer->convertToWorldSpace(aimPoint->getPosition()));
-  Sprite* bullet = Sprite::create(L::kBulletPicture);
+  Sprite* bullet = bulletPool_.take(L::kBulletPicture);
   bullet->setScale(SX, SY);
   bullet->setPosition(start);
   addChild(bullet, 0, bulletTag);
@@ -253,23 +264,28 @@ void ShootTheJelly_Playarea::Shoot(float) {
     burst->setLocalZOrder(L::kMuzzleZ);
   }
   ++bulletTag;
-  bullet->runAction(MoveTo::create(L::kBulletSeconds, target));
+  MoveTo* flight = flights_.take([] { return MoveTo::create(1, Vec2::ZERO); });
+  flight->init(L::kBulletSeconds, target);
+  bullet->runAction(flight);
 }
 
 void ShootTheJelly_Playarea::Create_Jelly(float) {
-  char picture[32];
-  std::snprintf(picture, sizeof picture, L::kJellyPictureFormat,
-                static_cast<int>(random32() % L::kJellyKinds) + 1);
-  Sprite* jelly = Sprite::create(picture);
+  Sprite* jelly = jellyPool_.take(jellyPictures_[random32() % L::kJellyKinds]);
   jelly->setScale(SX, SY);
   const float x = static_cast<float>(random32() % L::kJellyColumns) + L::kJellyFirstColumn;
   jelly->setPosition(x * SX, L::kJellyStartY * SY);
   addChild(jelly, 0, jellyTag++);
-  jelly->runAction(RepeatForever::create(
-      Sequence::create(ScaleTo::create(L::kWobbleSeconds, SX, L::kWobbleSquashY * SY),
-                       ScaleTo::create(L::kWobbleSeconds, SX, SY), nullptr)));
+  jelly->runAction(wobbles_.take([this] { return makeWobble(); }));
   const float seconds = static_cast<float>(random32() % L::kFallSecondsSpread) + L::kFallSecondsMin;
-  jelly->runAction(MoveTo::create(seconds, {jelly->getPositionX(), L::kJellyEndY * SY}));
+  MoveTo* fall = falls_.take([] { return MoveTo::create(1, Vec2::ZERO); });
+  fall->init(seconds, {jelly->getPositionX(), L::kJellyEndY * SY});
+  jelly->runAction(fall);
+}
+
+RepeatForever* ShootTheJelly_Playarea::makeWobble() const {
+  return RepeatForever::create(
+      Sequence::create(ScaleTo::create(L::kWobbleSeconds, SX, L::kWobbleSquashY * SY),
+                       ScaleTo::create(L::kWobbleSeconds, SX, SY), nullptr));
 }
 
 void ShootTheJelly_Playarea::hideJellies() {

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "minigames/frame/MiniGameFrame.h"
+#include "minigames/frame/SpritePool.h"
 #include "minigames/jelly/JellyShooterLayout.h"
 #include "stagekit/ActionInterval.h"
 #include "stagekit/ActionPool.h"
@@ -93,11 +95,18 @@ class ShootTheJelly_Playarea : public stagekit::Layer, public MiniGamePlay {
   // Ends the stream, stops every part's loops, puts the parts back and restarts the idle loops.
   void resetCharacter();
   void hit(stagekit::Node* jelly, stagekit::Node* bullet);
+  stagekit::RepeatForever* makeWobble() const;
 
   // This frame's bullets and jellies, looked up once; kept so a frame allocates nothing.
   std::vector<stagekit::Node*> bullets_, jellies_;
   // Each part's idle and busy loops, run again once stopped.
   std::array<stagekit::ActionPool<stagekit::RepeatForever>, 6> idleLoops_, busyLoops_;
+  // The jellies and bullets of a run, made with the game, and their wobbles, falls and
+  // flights, each run again once finished.
+  std::array<std::string, JellyShooterLayout::kJellyKinds> jellyPictures_;
+  SpritePool<> jellyPool_, bulletPool_;
+  stagekit::ActionPool<stagekit::RepeatForever> wobbles_;
+  stagekit::ActionPool<stagekit::MoveTo> falls_, flights_;
   // The muzzle's and the hits' bursts, each started again once finished.
   stagekit::ParticleBursts muzzleBursts_{JellyShooterLayout::kMuzzleParticles};
   stagekit::ParticleBursts hitBursts_{JellyShooterLayout::kBurstParticles};
