@@ -259,6 +259,56 @@ TEST_F(BicycleRaceTest, TheNewestOfEachKindNeverOutlivesItsObject) {
   EXPECT_EQ(race->newHurdle, race->getChildByTag(race->hurdleTagNext - 1)) << "the newest stays";
 }
 
+// A hurdle and a watch the rider met (the hurdle turned over, raised and dropping, the watch
+// hidden and parked) go back once retired behind the left edge; the next ones laid are those
+// sprites made new: upright, shown, at z 3, at their place, running nothing yet.
+TEST_F(BicycleRaceTest, AMetHurdleAndWatchComeBackAsNewOnesOnceRetired) {
+  Bicycle_Playarea* race = open<Bicycle_Playarea>(PersistentKeys::BicycleHelp);
+  race->unschedule(SK_SCHEDULE_SELECTOR(Bicycle_Playarea::fun_Generate_Pattern));
+  // A hurdle (its second picture) with a watch 200 beyond it, both in lane 1; no arrow.
+  for (uint32_t draw : {2u, 1u, 2u, 0u, 2u, 0u}) random.push(draw);
+  race->fun_Generate_Pattern(0);
+  Sprite* hurdle = race->newHurdle;
+  Sprite* watch = race->newWatch;
+  ASSERT_NE(watch, nullptr);
+  for (Sprite* object : {hurdle, watch}) {
+    object->setPosition(race->rider->getPositionX() + 40, L::kLanes[0].objectY);
+  }
+  seconds(0.1f);
+  ASSERT_EQ(played(L::kHurdleSound), 1) << "the hurdle met";
+  ASSERT_FALSE(watch->isVisible()) << "the watch met";
+  seconds(0.2f);
+  EXPECT_EQ(hurdle->getLocalZOrder(), L::kMetObjectZ);
+  EXPECT_NE(hurdle->getRotation(), 0) << "turning over";
+  // One more hurdle, so the met one is not the newest, then both old hurdles far behind.
+  for (uint32_t draw : {0u, 0u, 0u, 0u}) random.push(draw);
+  race->getChildByTag(L::kFirstHurdleTag)->setPositionX(-2000);
+  hurdle->setPositionX(-2000);
+  race->fun_Generate_Pattern(0);
+  race->fun_ProgressFill(0);
+  EXPECT_EQ(hurdle->getParent(), nullptr) << "retired";
+  EXPECT_EQ(watch->getParent(), nullptr);
+
+  // The next step lays a hurdle (its fourth picture) in lane 2 and a watch beyond it in lane 3.
+  for (uint32_t draw : {1u, 3u, 2u, 0u, 0u, 0u}) random.push(draw);
+  race->newHurdle->setPositionX(0);  // under the generation limit
+  race->fun_Generate_Pattern(0);
+  ASSERT_EQ(race->newHurdle, hurdle) << "the same sprites, reused";
+  ASSERT_EQ(race->newWatch, watch);
+  EXPECT_EQ(hurdle->getPictureName(), "L10_Hurdle_4.png");
+  EXPECT_EQ(hurdle->getPosition(), Vec2(L::kHurdleSpacing, L::kLanes[1].objectY));
+  EXPECT_EQ(watch->getPosition(),
+            Vec2(L::kHurdleSpacing + L::kPickupMinAhead, L::kLanes[2].objectY));
+  for (Sprite* object : {hurdle, watch}) {
+    EXPECT_TRUE(object->isVisible());
+    EXPECT_EQ(object->getRotation(), 0);
+    EXPECT_EQ(object->getLocalZOrder(), L::kObjectZ);
+    EXPECT_EQ(object->getNumberOfRunningActions(), 0u);
+  }
+  EXPECT_EQ(race->getChildByTag(race->hurdleTagNext - 1), hurdle);
+  EXPECT_EQ(race->getChildByTag(race->watchTagNext - 1), watch);
+}
+
 // A race kept going for five minutes by time bonuses: the objects on the layer stay few, the
 // newest hurdle stays, and the score is every hurdle that has gone past the left edge.
 TEST_F(BicycleRaceTest, ALongRaceKeepsFewObjectsAndCountsEveryPassedHurdle) {

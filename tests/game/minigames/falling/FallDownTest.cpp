@@ -3,6 +3,7 @@
 // ends a run, on the real pictures and shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "minigames/falling/FallDown.h"
 #include "minigames/falling/FallDownLayout.h"
 #include "minigames/physics/ObjectsSprite.h"
+#include "stagekit/ActionInterval.h"
 #include "stagekit/Label.h"
 #include "stagekit/Menu.h"
 #include "stagekit/Sprite.h"
@@ -363,6 +365,86 @@ TEST_F(FallDownTest, ALedgeGoesOnceItIsAQuarterOfItsHeightAboveTheTop) {
   for (const auto& ledge : topRow) EXPECT_EQ(ledge->getParent(), nullptr);
   EXPECT_EQ(game->world->GetBodyCount(), bodies - static_cast<int>(topRow.size()));
   EXPECT_EQ(game->characterSprite->getParent(), game);
+}
+
+// Ledges cleaned up above the top edge go back, whatever was done to them; the next row's are
+// those sprites made new: each with its new shape's picture and a new static body at its place,
+// no action, turn or fade left over. Pickups stay until the game ends, a collected one parked.
+TEST_F(FallDownTest, CleanedUpLedgesComeBackAsNewOnesAndPickupsStay) {
+  start();
+  draws({1, 2, 1, 1});  // carries a star and a candy
+  game->createObject(300, 0, "Level2_Hurdle1");
+  std::vector<RefPtr<Node>> oldLedges, oldPickups;
+  for (Node* ledge : ledges()) {
+    oldLedges.emplace_back(ledge);
+    ledge->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    ledge->setOpacity(0);
+    ledge->setScale(3);
+  }
+  for (int tag = L::kFirstPickupTag; tag < game->nextPickupTag; ++tag) {
+    oldPickups.emplace_back(game->getChildByTag(tag));
+  }
+  ASSERT_GE(oldPickups.size(), 2u);
+  oldPickups.back()->setVisible(false);  // collected
+  oldPickups.back()->setPosition(L::kParked);
+  // Everything made so far above the top, the character held on the screen.
+  holdCharacterAt(Vec2(384, -1700));
+  game->setPositionY(2200);
+  frames(1);
+  ASSERT_FALSE(game->frame.isOver());
+  EXPECT_TRUE(ledges().empty());
+  EXPECT_EQ(game->world->GetBodyCount(), 2) << "the walls and the character";
+  for (const RefPtr<Node>& pickup : oldPickups) EXPECT_EQ(pickup->getParent(), game);
+  EXPECT_EQ(oldPickups.back()->getPosition(), L::kParked);
+
+  // Pattern 14 (H1 at 100, H2 at 500, H4 at 700), the first with a star left and a candy right.
+  HurdlePosInterval = -1700;
+  draws({14, 1, 2, 1, 0, 0, 0});
+  const int firstTag = game->nextPickupTag;
+  game->Create_Hurdles(0);
+  const std::vector<Node*> row = ledges();
+  ASSERT_EQ(row.size(), 3u);
+  const std::pair<const char*, float> placed[] = {
+      {"Level2_Hurdle1", 100}, {"Level2_Hurdle2", 500}, {"Level2_Hurdle4", 700}};
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    SCOPED_TRACE(placed[i].first);
+    auto* ledge = dynamic_cast<ObjectsSprite*>(row[i]);
+    ASSERT_NE(ledge, nullptr);
+    EXPECT_NE(std::find(oldLedges.begin(), oldLedges.end(), ledge), oldLedges.end()) << "reused";
+    EXPECT_STREQ(ledgeNamed(ledge), placed[i].first);
+    EXPECT_EQ(ledge->getPosition(), Vec2(placed[i].second, -1700));
+    EXPECT_EQ(ledge->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(ledge->getRotation(), 0);
+    EXPECT_EQ(ledge->getOpacity(), 255);
+    EXPECT_EQ(ledge->getScaleX(), 1);
+    EXPECT_EQ(ledge->getLocalZOrder(), L::kLedgeZ);
+    b2Body* body = ledge->getBody();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetType(), b2_staticBody);
+    EXPECT_FLOAT_EQ(body->GetPosition().x, placed[i].second / 32);
+    EXPECT_FLOAT_EQ(body->GetPosition().y, -1700.0f / 32);
+    EXPECT_EQ(body->GetAngle(), 0);
+    EXPECT_EQ(body->GetLinearVelocity(), b2Vec2(0, 0));
+    EXPECT_NE(body->GetFixtureList(), nullptr);
+    EXPECT_EQ(reinterpret_cast<Node*>(body->GetUserData().pointer), ledge);
+  }
+  EXPECT_EQ(game->world->GetBodyCount(), 5);
+  ASSERT_EQ(game->nextPickupTag, firstTag + 2);
+  const std::pair<const char*, float> pickups[] = {{"Level2_Star_2.png", 50},
+                                                   {"Level2_Candy1.png", 150}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(pickups[i].first);
+    auto* pickup = dynamic_cast<Sprite*>(game->getChildByTag(firstTag + i));
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(std::find(oldPickups.begin(), oldPickups.end(), pickup), oldPickups.end());
+    EXPECT_EQ(pickup->getPictureName(), pickups[i].first);
+    EXPECT_TRUE(pickup->isVisible());
+    EXPECT_EQ(pickup->getPosition(), Vec2(pickups[i].second, -1625));
+    EXPECT_EQ(pickup->getLocalZOrder(), L::kPickupZ);
+  }
+  // The row stands: its ledges stay, the character lands on none of them.
+  frames(2);
+  EXPECT_EQ(ledges().size(), 3u);
 }
 
 TEST_F(FallDownTest, TheRiseKeepsItsPaceWhateverTheFrameRate) {
