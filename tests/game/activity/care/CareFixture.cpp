@@ -53,6 +53,12 @@ bool CareFixture::playing(unsigned id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+std::vector<std::string> CareFixture::loopsPlaying() {
+  std::vector<std::string> names;
+  for (unsigned id : services.audio().playingLoops()) names.push_back(services.audio().nameOf(id));
+  return names;
+}
+
 std::string CareFixture::pictureOf(const Node* node) {
   auto* sprite = dynamic_cast<const Sprite*>(node);
   if (!sprite || !sprite->getTexture()) return "";

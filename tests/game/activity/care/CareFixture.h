@@ -35,6 +35,8 @@ class CareFixture : public menus_test::MenuFixture {
   int playCount(const char* sound) { return services.audio().playCount(sound); }
   // The effect id still plays.
   bool playing(unsigned id);
+  // The names of the looping effects that play now.
+  std::vector<std::string> loopsPlaying();
   // The picture a sprite shows (its file name), "" for a node without one.
   static std::string pictureOf(const stagekit::Node* node);
 

@@ -17,19 +17,13 @@ constexpr Vec2 kAutoComplete{670, 145};
 
 class CareUnderMiniGameTest : public CareFixture {
  protected:
-  std::vector<std::string> loops() {
-    std::vector<std::string> names;
-    for (unsigned id : services.audio().playingLoops())
-      names.push_back(services.audio().nameOf(id));
-    return names;
-  }
   // A bare scene stands for the game the list pushes.
   void coverWithAGame(float seconds) {
     director->pushScene(Scene::create());
     frames(2);
-    EXPECT_TRUE(loops().empty()) << "a loop plays on under the game";
+    EXPECT_TRUE(loopsPlaying().empty()) << "a loop plays on under the game";
     this->seconds(seconds);
-    EXPECT_TRUE(loops().empty());
+    EXPECT_TRUE(loopsPlaying().empty());
     director->popScene();
     frames(2);
   }
@@ -42,14 +36,14 @@ TEST_F(CareUnderMiniGameTest, TheAutoCompletesLoopWaitsWithItsWalk) {
   moveTo(kAside);
   release(kAside);
   tap(kAutoComplete);
-  ASSERT_EQ(loops(), std::vector<std::string>{"Vaccume_Applying.mp3"});
+  ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"Vaccume_Applying.mp3"});
 
   coverWithAGame(8.0f);
   EXPECT_EQ(c->mudDone, 0) << "the walk waits under the game";
-  EXPECT_EQ(loops(), std::vector<std::string>{"Vaccume_Applying.mp3"});
+  EXPECT_EQ(loopsPlaying(), std::vector<std::string>{"Vaccume_Applying.mp3"});
   seconds(3.0f);
   EXPECT_EQ(c->mudDone, 1);
-  EXPECT_TRUE(loops().empty()) << "the walk's end stops the loop played again";
+  EXPECT_TRUE(loopsPlaying().empty()) << "the walk's end stops the loop played again";
 }
 
 TEST_F(CareUnderMiniGameTest, TheShowerPlayedAgainByTheBackKeyWaitsToo) {
@@ -59,10 +53,10 @@ TEST_F(CareUnderMiniGameTest, TheShowerPlayedAgainByTheBackKeyWaitsToo) {
   tap(kMiniGame);
   isShowerIsOn = 1;
   pressBack();
-  ASSERT_EQ(loops(), std::vector<std::string>{"Shower.mp3"});
+  ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"Shower.mp3"});
   tap(kMiniGame);
   coverWithAGame(2.0f);
-  EXPECT_EQ(loops(), std::vector<std::string>{"Shower.mp3"});
+  EXPECT_EQ(loopsPlaying(), std::vector<std::string>{"Shower.mp3"});
 }
 
 }  // namespace

@@ -25,13 +25,6 @@ class DoctorUnderMiniGameTest : public DoctorFixture {
     seconds(1.0f);
     return screen<DoctoreView>();
   }
-  // The loops playing now, by name.
-  std::vector<std::string> loops() {
-    std::vector<std::string> names;
-    for (unsigned id : services.audio().playingLoops())
-      names.push_back(services.audio().nameOf(id));
-    return names;
-  }
 };
 
 // The tool picked at its slot and dragged to `to` (the slot itself: a tap), which starts a loop.
@@ -58,20 +51,20 @@ TEST_F(DoctorUnderMiniGameTest, ALoopStopsUnderTheGameAndPlaysAgainWhenTheScreen
     down(c.slot);
     move(c.to);
     up(c.to);
-    ASSERT_EQ(loops(), std::vector<std::string>{c.loop});
+    ASSERT_EQ(loopsPlaying(), std::vector<std::string>{c.loop});
     const int toolState = d->toolState;
 
     director->pushScene(Scene::create());
     frames(2);
-    EXPECT_TRUE(loops().empty()) << "the loop plays on under the game";
+    EXPECT_TRUE(loopsPlaying().empty()) << "the loop plays on under the game";
     seconds(8.0f);
-    EXPECT_TRUE(loops().empty());
+    EXPECT_TRUE(loopsPlaying().empty());
     EXPECT_EQ(d->toolState, toolState) << "the screen is held";
     if (c.gameStopsEffects) services.audio().stopAllEffects();
 
     director->popScene();
     frames(2);
-    EXPECT_EQ(loops(), std::vector<std::string>{c.loop});
+    EXPECT_EQ(loopsPlaying(), std::vector<std::string>{c.loop});
   }
 }
 
@@ -88,9 +81,9 @@ TEST_F(DoctorUnderMiniGameTest, TheListeningEndsOnTheScreensOwnTime) {
   seconds(20.0f);
   director->popScene();
   seconds(2.8f);
-  EXPECT_EQ(loops(), std::vector<std::string>{"ECG_Working.mp3"});
+  EXPECT_EQ(loopsPlaying(), std::vector<std::string>{"ECG_Working.mp3"});
   seconds(0.4f);
-  EXPECT_TRUE(loops().empty());
+  EXPECT_TRUE(loopsPlaying().empty());
   EXPECT_EQ(d->toolBusy, 0);
 }
 
