@@ -3,7 +3,8 @@
 // its tour script to the state the tour shows it in, on the real asset pack with the null
 // renderer and the fixed 1/60 s clock, with the accelerometer read 50 times a second as the
 // desktop shell reads it (the tour's tilt held). Play then goes on: idle, a finger circling
-// (painting), or the tour's own later taps and drags (the mini-games a player keeps playing).
+// (painting), the race's lane buttons in turn, or the tour's own later taps and drags (the
+// mini-games a player keeps playing).
 //
 // The warm-up holds one of every event a screen has in steady play, so that what is made once
 // (a kept action, a pooled bird, a label's room) is made there: the monkey's blinks, hops and
@@ -60,6 +61,7 @@ enum class Steady {
   Finger,   // one finger down, moving round a circle every frame
   Tour,     // the tour's later taps, drags and tilts, up to the end of the count
   Rocking,  // tilting gently one way and the other in turn, as the falling game is played
+  Lanes,    // the race's Up and Down buttons tapped in turn, a lane change every 2 s
 };
 
 struct SteadyPlay {
@@ -76,6 +78,7 @@ const SteadyPlay kPlays[] = {
     // Its character leaves the window seconds into any play: the shot is 4.5 s into the run,
     // past its first rows, pickups and background tile.
     {"falling_game", Steady::Rocking, {}, 0},
+    {"bicycle_game", Steady::Lanes, {}, -1},
     {"bubble_game", Steady::Tour, {}, -1},
     {"jelly_game", Steady::Tour, {}, -1},
 };
@@ -96,6 +99,10 @@ constexpr float kCircleRadius = 40;
 constexpr long kRockFrames = 90;
 constexpr float kRockTilt = 0.1f;
 constexpr double kReadingsPerSecond = 50;
+// The race's lane buttons, where its tour taps them, and the frames between two lane changes.
+constexpr Vec2 kUpButton{160, 210};
+constexpr Vec2 kDownButton{634, 210};
+constexpr long kLaneFrames = 120;
 
 // The frame of the mini-game the scene shows, or null (a menu or an activity).
 const MiniGameFrame* miniGameFrame(const Node* scene) {
@@ -151,6 +158,14 @@ class SteadyFrames : public ::testing::TestWithParam<bench::ScreenRow> {
     if (f >= shotFrame && play.input == Steady::Rocking) {
       const bool right = (f - shotFrame) / kRockFrames % 2 == 0;
       tilt.held = Vec2(right ? kRockTilt : -kRockTilt, 0);
+    }
+    if (f >= shotFrame && play.input == Steady::Lanes) {
+      const Vec2 button = (f - shotFrame) / kLaneFrames % 2 == 0 ? kUpButton : kDownButton;
+      if ((f - shotFrame) % kLaneFrames == 0) {
+        director.queueTouchBegan(kFinger, h.toView(button.x, button.y));
+      } else if ((f - shotFrame) % kLaneFrames == 1) {
+        director.queueTouchEnded(kFinger, h.toView(button.x, button.y));
+      }
     }
     if (f >= shotFrame && play.input == Steady::Finger) {
       const float angle = static_cast<float>(f - shotFrame) * 0.1f;

@@ -112,6 +112,9 @@ inline constexpr float kGeneratePeriod = 0.2f;
 inline constexpr float kCheckPeriod = 0.1f;
 inline constexpr float kScorePeriod = 0.5f;
 inline constexpr float kCountdownPeriod = 1.0f;
+// Scroll moves running at once: a step's move outlasts the step period, so two steps' moves
+// overlap on each tile and object, and a speed-up runs its own steps beside them.
+inline constexpr int kScrollMovesAtOnce = 2 * 2 * (kBackgroundTileCount + 3 * kMostOfAKindOut);
 
 // The watch's bonus and the label that rises from it.
 inline constexpr int kWatchBonusSeconds = 4;

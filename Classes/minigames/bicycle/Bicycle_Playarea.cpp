@@ -101,6 +101,8 @@ bool Bicycle_Playarea::init() {
   hurdles_.fill(L::kMostOfAKindOut, hurdlePictures_);
   watches_.fill(L::kMostOfAKindOut, watchPicture_);
   arrows_.fill(L::kMostOfAKindOut, arrowPicture_);
+  scrollMoves_.fill(L::kScrollMovesAtOnce,
+                    [] { return MoveBy::create(L::kScrollMoveSeconds, Vec2::ZERO); });
 
   buildBackground();
   buildRider();
@@ -213,18 +215,23 @@ void Bicycle_Playarea::fun_Start_game() {
 }
 
 void Bicycle_Playarea::startPedalling() {
+  // Each lane change stops these and starts them again: the stopped ones are run again, so a
+  // change builds nothing once the race has made one.
   for (Sprite* wheel : {frontWheel, backWheel}) {
-    wheel->runAction(
-        RepeatForever::create(RotateBy::create(L::kWheelTurnSeconds, L::kWheelTurnDegrees)));
+    wheel->runAction(wheelTurns_.take([] {
+      return RepeatForever::create(RotateBy::create(L::kWheelTurnSeconds, L::kWheelTurnDegrees));
+    }));
   }
-  std::vector<std::string> frames;
-  for (int i = 1; i <= L::kRiderFrameCount; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, L::kRiderFrameFormat, i);
-    frames.emplace_back(name);
-  }
-  rider->runAction(RepeatForever::create(
-      Animate::create(Animation::createWithFileNames(frames, L::kRiderFrameSeconds))));
+  rider->runAction(pedalling_.take([] {
+    std::vector<std::string> frames;
+    for (int i = 1; i <= L::kRiderFrameCount; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, L::kRiderFrameFormat, i);
+      frames.emplace_back(name);
+    }
+    return RepeatForever::create(
+        Animate::create(Animation::createWithFileNames(frames, L::kRiderFrameSeconds)));
+  }));
 }
 
 void Bicycle_Playarea::fun_backGround_Move(float) {
@@ -405,9 +412,10 @@ void Bicycle_Playarea::changeLane(int step, MenuItemImage* button) {
   if (lane < L::kBottomLane || lane > L::kTopLane) return;
   button->stopAllActions();
   button->setScale(1);
-  button->runAction(
-      Sequence::create(ScaleTo::create(L::kLaneButtonSquashSeconds, 1, L::kLaneButtonSquashY),
-                       ScaleTo::create(L::kLaneButtonSquashSeconds, 1), nullptr));
+  button->runAction(laneSquashes_.take([] {
+    return Sequence::create(ScaleTo::create(L::kLaneButtonSquashSeconds, 1, L::kLaneButtonSquashY),
+                            ScaleTo::create(L::kLaneButtonSquashSeconds, 1), nullptr);
+  }));
   rider->stopAllActions();
   rider->setPositionY(rider->getPositionY() + step * L::kLaneStep);
   for (Sprite* wheel : {frontWheel, backWheel}) {

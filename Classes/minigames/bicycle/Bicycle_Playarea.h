@@ -142,4 +142,8 @@ class Bicycle_Playarea : public stagekit::Layer, public MiniGamePlay {
   stagekit::ActionPool<stagekit::MoveBy> hurdleDrops_;
   // The time bonus label's rise from a met watch, run again once finished.
   stagekit::ActionPool<stagekit::Sequence> timeBonusRises_;
+  // A lane button's squash, the wheels' turning and the rider's pedalling, run again once
+  // stopped.
+  stagekit::ActionPool<stagekit::Sequence> laneSquashes_;
+  stagekit::ActionPool<stagekit::RepeatForever> wheelTurns_, pedalling_;
 };
