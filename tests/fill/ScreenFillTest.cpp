@@ -1,6 +1,7 @@
-// Every screen of the screen table looks the same with the renderer's fill cuts as without
-// (largest channel difference at most 1), with no more fill. Each screen is walked twice by its
-// tour (as the screen benchmark does), once with the cuts and once without, from the same start
+// Every screen of the screen table looks the same with the renderer's fill cuts and run joins as
+// without (largest channel difference at most 1), with no more fill and no more draw calls. Each
+// screen is walked twice by its tour (as the screen benchmark does), once with the cuts and
+// joins and once with every quad whole and every run drawn in its place, from the same start
 // (fresh store, pictures, globals and a random source that ignores the clock), on the GL
 // renderer; the walk draws one frame in kDrawInterval (canvases are still drawn as the game asks,
 // so a canvas pass is part of it), and the shot's frame is drawn and read back.
@@ -53,10 +54,11 @@ class NoEffects : public desktop::ScriptEffects {
 struct Shot {
   RefPtr<Image> window;
   double fill = 0;
+  std::size_t drawCalls = 0;
 };
 
-// The game walked to the row's screen with the cuts on or off; the shot's frame read back. Each
-// walk has a renderer of its own, so its atlas pages are filled alike.
+// The game walked to the row's screen with the cuts and joins on or off; the shot's frame read
+// back. Each walk has a renderer of its own, so its atlas pages are filled alike.
 Shot walk(const bench::ScreenRow& row, bool cuts, const GLSurface& surface) {
   GLRenderer renderer(surface.getDrawableWidth(), surface.getDrawableHeight());
   test::GameGlobalsGuard globals;
@@ -68,6 +70,7 @@ Shot walk(const bench::ScreenRow& row, bool cuts, const GLSurface& surface) {
     SameEveryRun random;
     Random::setInstance(&random);
     renderer.setFillCutsEnabled(cuts);
+    renderer.setRunJoinsEnabled(cuts);
     h.setRenderer(&renderer);
     h.setTextureSource(&pictures);
     {
@@ -87,6 +90,7 @@ Shot walk(const bench::ScreenRow& row, bool cuts, const GLSurface& surface) {
       h.step();
       h.step();
       shot.fill = renderer.getFill();
+      shot.drawCalls = renderer.getDrawCalls();
       std::vector<uint8_t> px = renderer.readPixels(0, 0, 768, 1024);
       shot.window = Image::createWithPixels(768, 1024, std::move(px), true);
     }
@@ -126,11 +130,14 @@ TEST_P(ScreenFill, LooksTheSameWithLessFill) {
   EXPECT_LE(d.largest, 1) << "at window pixel (" << d.x << ", " << d.y << ") from the top left; "
                           << d.pixelsOverOne << " pixels differ by more than 1";
   EXPECT_LE(cut.fill, whole.fill + 1e-6);
+  EXPECT_LE(cut.drawCalls, whole.drawCalls);
   if (const double bound = fillBound(row.name); bound > 0) {
     EXPECT_LE(cut.fill, bound) << "filled whole: " << whole.fill;
   }
   RecordProperty("fill", std::to_string(cut.fill));
   RecordProperty("fill_whole", std::to_string(whole.fill));
+  RecordProperty("draw_calls", std::to_string(cut.drawCalls));
+  RecordProperty("draw_calls_run_by_run", std::to_string(whole.drawCalls));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFill, ::testing::ValuesIn(bench::kScreenRows),

@@ -15,7 +15,8 @@ namespace stagekit {
 class GLTexture;
 namespace detail {
 struct Box;
-}
+struct QuadRun;
+}  // namespace detail
 
 class GLRenderer : public Renderer {
  public:
@@ -67,6 +68,11 @@ class GLRenderer : public Renderer {
   // pixels, more fill; for comparisons.
   void setFillCutsEnabled(bool enabled) { fillCuts_ = enabled; }
 
+  // Draws a run of quads right after the last earlier run of its texture and blend when every
+  // quad drawn between them lies apart from each of its quads (on by default), so a frame binds
+  // fewer textures: the same pixels, fewer draw calls. Off, for comparisons.
+  void setRunJoinsEnabled(bool enabled) { runJoins_ = enabled; }
+
   // The design size of the projection (set by beginFrame; 768 x 1024 until then).
   Size getDesignSize() const { return designSize_; }
 
@@ -100,6 +106,8 @@ class GLRenderer : public Renderer {
   // upright quad lying across one down to its parts outside it, and joins the batches that then
   // meet.
   void dropHiddenQuads();
+  // Draws each run of the queue with the earlier run of its texture and blend it may join.
+  void joinRuns();
 
   uint32_t program_ = 0;  // made by the first frame
   int projectionLocation_ = -1;
@@ -121,6 +129,11 @@ class GLRenderer : public Renderer {
   std::vector<Quad> keptQuads_;      // the queue being rebuilt
   std::vector<Batch> keptBatches_;
   std::vector<Batch> batches_;
+  bool runJoins_ = true;
+  std::vector<detail::Box> quadBoxes_;  // per queued quad, while runs are joined
+  std::vector<detail::Box> groupBoxes_;
+  std::vector<detail::QuadRun> runs_;
+  std::vector<std::size_t> joinTo_, nextInGroup_, lastInGroup_;
   std::vector<Target> targets_;  // the window first, then the framebuffers drawn into
   std::vector<const GLTexture*> firstDecodes_;  // the pictures a frame is about to decode
   std::size_t drawCalls_ = 0, quadsDrawn_ = 0;

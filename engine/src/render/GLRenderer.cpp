@@ -6,6 +6,7 @@
 
 #include "FillCuts.h"
 #include "PictureDecodes.h"
+#include "RunJoins.h"
 #include "stagekit/GLTexture.h"
 #include "stagekit/Log.h"
 #include "stagekit/Node.h"
@@ -113,6 +114,12 @@ GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight) {
   cutBy_.reserve(4096);
   keptQuads_.reserve(4096);
   keptBatches_.reserve(256);
+  quadBoxes_.reserve(4096);
+  groupBoxes_.reserve(256);
+  runs_.reserve(256);
+  joinTo_.reserve(256);
+  nextInGroup_.reserve(256);
+  lastInGroup_.reserve(256);
   batches_.reserve(256);
   targets_.reserve(8);
   firstDecodes_.reserve(64);
@@ -399,6 +406,49 @@ void GLRenderer::setVertexLayout(uintptr_t base) {
                         reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
 }
 
+void GLRenderer::joinRuns() {
+  const std::size_t count = batches_.size();
+  if (count < 3) return;  // two runs differ, so they cannot join
+  runs_.clear();
+  for (const Batch& b : batches_) runs_.push_back({b.glName, b.blend, b.firstQuad, b.quadCount});
+  quadBoxes_.clear();
+  for (const Quad& q : quads_) quadBoxes_.push_back(detail::boundsOf(q));
+  joinTo_.resize(count);
+  groupBoxes_.resize(count);
+  detail::joinRuns(runs_.data(), count, quadBoxes_.data(), joinTo_.data(), groupBoxes_.data());
+  // Each group's runs in their order: a list through nextInGroup_ from its leader.
+  nextInGroup_.assign(count, count);
+  lastInGroup_.resize(count);
+  bool joined = false;
+  for (std::size_t r = 0; r < count; ++r) {
+    const std::size_t lead = joinTo_[r];
+    if (lead != r) {
+      nextInGroup_[lastInGroup_[lead]] = r;
+      joined = true;
+    }
+    lastInGroup_[lead] = r;
+  }
+  if (!joined) return;
+  keptQuads_.clear();
+  keptBatches_.clear();
+  for (std::size_t g = 0; g < count; ++g) {
+    if (joinTo_[g] != g) continue;
+    const std::size_t start = keptQuads_.size();
+    for (std::size_t r = g; r < count; r = nextInGroup_[r]) {
+      const auto first = quads_.begin() + static_cast<std::ptrdiff_t>(batches_[r].firstQuad);
+      keptQuads_.insert(keptQuads_.end(), first,
+                        first + static_cast<std::ptrdiff_t>(batches_[r].quadCount));
+    }
+    Batch& lead = batches_[g];
+    lead.firstQuad = start;
+    lead.quadCount = keptQuads_.size() - start;
+    keptBatches_.push_back(std::move(lead));
+  }
+  quads_.swap(keptQuads_);
+  batches_.swap(keptBatches_);
+  keptBatches_.clear();  // the moved-from batches
+}
+
 void GLRenderer::bindTexture(uint32_t glName) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, glName ? glName : whiteTexture_);
@@ -407,6 +457,7 @@ void GLRenderer::bindTexture(uint32_t glName) {
 void GLRenderer::flush() {
   if (batches_.empty()) return;
   if (fillCuts_) dropHiddenQuads();
+  if (runJoins_) joinRuns();
   const detail::Box target{0, 0, visible_.width, visible_.height};
   PixelRect& drawn = targets_.back().drawn;
   for (const Quad& q : quads_) {
