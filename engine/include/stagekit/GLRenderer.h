@@ -54,6 +54,10 @@ class GLRenderer : public Renderer {
   void clearTarget(Color4F color);
   // True when draws and clears write every colour channel (the colour mask is all on).
   bool writesAllChannels() const { return allChannels_; }
+  // Binds `framebuffer` for drawing (0: the window). On a driver that holds on to the textures
+  // its finished work drew (see finishesBeforeSwitch_), a switch to another framebuffer first
+  // waits for the GL work queued so far.
+  void bindFramebuffer(uint32_t framebuffer);
   // Reads the current target's pixels, top row first, RGBA premultiplied (flushes first).
   std::vector<uint8_t> readPixels(int x, int y, int width, int height);
 
@@ -115,6 +119,15 @@ class GLRenderer : public Renderer {
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
+  uint32_t boundFramebuffer_ = 0;  // the framebuffer bound last
+  // Set on Mesa's software rasteriser (llvmpipe). It rasterises the work between two flushes as
+  // a frame of its own, from a small set it reuses lowest first, and a finished frame keeps a
+  // reference to every texture it drew until it is reused. A framebuffer switch flushes: a
+  // canvas pass begun while the window's work is still being rasterised takes a frame that only
+  // such moments use, and that frame keeps what it drew (16 MiB atlas pages among them) after
+  // the game has deleted it, until the next such moment, perhaps a loop of screens later.
+  // Finished work before each switch lets every pass reuse the frame the window uses.
+  bool finishesBeforeSwitch_ = false;
   TextureAtlas atlas_;
   bool atlasEnabled_ = true;
   uint64_t framesEnded_ = 0;  // no picture is packed before the first frame has ended

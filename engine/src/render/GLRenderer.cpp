@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "FillCuts.h"
 #include "PictureDecodes.h"
@@ -124,6 +125,11 @@ GLRenderer::GLRenderer(int surfaceWidth, int surfaceHeight) {
   targets_.reserve(8);
   firstDecodes_.reserve(64);
   targets_.push_back({0, surfaceWidth, surfaceHeight, PixelRect{}});
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  boundFramebuffer_ = static_cast<uint32_t>(bound);
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  finishesBeforeSwitch_ = name && std::strstr(name, "llvmpipe");
   applyTarget(targets_.back());
 }
 
@@ -149,8 +155,14 @@ void GLRenderer::setSurfaceSize(int width, int height) {
   if (targets_.size() == 1) applyTarget(targets_.front());
 }
 
+void GLRenderer::bindFramebuffer(uint32_t framebuffer) {
+  if (finishesBeforeSwitch_ && framebuffer != boundFramebuffer_) glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  boundFramebuffer_ = framebuffer;
+}
+
 void GLRenderer::applyTarget(const Target& target) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  bindFramebuffer(target.framebuffer);
   glViewport(0, 0, target.width, target.height);
   // The window shows the whole design space; a framebuffer takes one design point per pixel.
   float w = target.framebuffer == 0 ? designSize_.width : static_cast<float>(target.width);

@@ -75,7 +75,7 @@ GLRenderer* RenderTexture::prepareTarget() {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &former);
   GLuint fbo = 0;
   glGenFramebuffers(1, &fbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  renderer->bindFramebuffer(fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status == GL_FRAMEBUFFER_COMPLETE) {
@@ -83,7 +83,7 @@ GLRenderer* RenderTexture::prepareTarget() {
     glClear(GL_COLOR_BUFFER_BIT);
     texture_->setCoverage(clearedTo(width_, height_, 0, 0, 0, 0, renderer->writesAllChannels()));
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(former));
+  renderer->bindFramebuffer(static_cast<GLuint>(former));
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     SK_LOGE("RenderTexture", "framebuffer of %d x %d is incomplete (0x%x)", width_, height_,
             status);
