@@ -81,6 +81,8 @@ class GLTexture : public Texture {
   void decodeFile() const;
   // Drops the pixels once uploaded, when the file can give them again.
   void dropPixels() const;
+  // Takes the picture off its atlas page, if it is on one.
+  void leavePage() const;
   // The GL name of a texture of its own, uploading the pixels first if this context has not
   // seen them (and then dropping them unless `keepPixels`).
   uint32_t upload(bool keepPixels) const;

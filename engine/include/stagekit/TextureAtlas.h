@@ -28,6 +28,8 @@ class AtlasPage : public Ref {
   uint64_t getGeneration() const { return generation_; }
   // Where the page's white block is: for untextured quads.
   AtlasRect whiteRect() const { return white_; }
+  // A picture leaves the page (it is gone, or moves to another): its block is no longer live.
+  void removeBlock(int width, int height);
 
  private:
   friend class TextureAtlas;
@@ -37,6 +39,7 @@ class AtlasPage : public Ref {
   uint32_t glName_ = 0;
   uint64_t generation_ = 0;
   int side_ = 0;
+  int64_t liveArea_ = 0;  // the pixels of the blocks (borders included) still on the page
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   AtlasRect white_;
 };
@@ -58,6 +61,15 @@ class TextureAtlas {
              int maxSide = kMaxPackedSide);
   // The page pictures are placed on now, or null before the first placement.
   AtlasPage* currentPage() const;
+  // True when a picture of width x height on `page` is to move to the page being filled: the
+  // atlas no longer fills `page` and less than a quarter of it is still live, so once its last
+  // pictures have moved it goes (a page lives through its pictures, and a few long-lived ones
+  // would otherwise keep a page of 16 MiB each). Each frame moves pictures of up to
+  // kMovedPixelsPerFrame pixels (at least one), since a moved picture is decoded again.
+  bool shouldMove(const AtlasPage& page, int width, int height);
+  static constexpr int64_t kMovedPixelsPerFrame = 256 * 1024;
+  // Starts a frame's allowance of moves.
+  void beginFrame() { movedPixels_ = 0; }
   // Forgets every page (a new GL context makes them stale); placed pictures keep theirs.
   void reset() { pages_.clear(); }
 
@@ -65,6 +77,7 @@ class TextureAtlas {
   std::vector<RefPtr<AtlasPage>> pages_;  // the newest last; older ones are full
   // The bordered copy of the picture being placed, its room kept for the next one.
   std::vector<uint8_t> border_;
+  int64_t movedPixels_ = 0;  // this frame's
 };
 
 }  // namespace stagekit

@@ -202,6 +202,7 @@ void GLRenderer::prepareToDraw(Node& root) {
 
 void GLRenderer::beginFrame(Size designSize) {
   flush();
+  atlas_.beginFrame();
   designSize_ = designSize;
   drawCalls_ = 0;
   quadsDrawn_ = 0;

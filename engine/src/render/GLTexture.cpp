@@ -54,6 +54,7 @@ GLTexture* GLTexture::createBlank(const std::string& name, int width, int height
 }
 
 GLTexture::~GLTexture() {
+  leavePage();
   // A name from a context that no longer exists is not ours to delete.
   if (glName_ && generation_ == GLSurface::contextGeneration() && SDL_GL_GetCurrentContext()) {
     glDeleteTextures(1, &glName_);
@@ -62,13 +63,13 @@ GLTexture::~GLTexture() {
 
 void GLTexture::updatePixels(int width, int height, std::vector<uint8_t> pixels) {
   if (width <= 0 || height <= 0) return;
+  leavePage();  // before the size changes: the page counts the block it placed
   setInfo(getName(), Size(static_cast<float>(width), static_cast<float>(height)), isPlaceholder());
   pixels_ = std::move(pixels);
   coverage_ = PixelCoverage::of(pixels_.data(), width, height);
   sourcePath_.clear();
   // Changing pixels need a texture of their own.
   packable_ = false;
-  page_ = nullptr;
   // The next draw uploads the new pixels into the same GL name.
   if (glName_ && generation_ == GLSurface::contextGeneration()) {
     glBindTexture(GL_TEXTURE_2D, glName_);
@@ -130,10 +131,13 @@ const std::vector<uint8_t>& GLTexture::pixelsForUpload(std::vector<uint8_t>& scr
 
 GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas, bool packNow) const {
   if (atlas && packable_ && SDL_GL_GetCurrentContext()) {
-    if (page_ && page_->getGeneration() == GLSurface::contextGeneration()) {
+    if (page_ && page_->getGeneration() == GLSurface::contextGeneration() &&
+        !(packNow && atlas->shouldMove(*page_, getPixelsWide(), getPixelsHigh()))) {
       return {page_->getGLName(), atlasRect_, page_.get()};
     }
-    page_ = nullptr;
+    // Not placed yet, placed under another context, or on a page that is to go: it is placed
+    // on the page being filled (decoded again when its pixels were dropped).
+    leavePage();
     // Drawn alone for now; the pixels stay, so that packing it later decodes nothing again.
     if (!packNow) return {upload(true), AtlasRect{}, this};
     std::vector<uint8_t> scratch;
@@ -149,6 +153,11 @@ GLTexture::Binding GLTexture::bindIn(TextureAtlas* atlas, bool packNow) const {
     packable_ = false;  // too large or no page: it keeps a texture of its own
   }
   return {getGLName(), AtlasRect{}, this};
+}
+
+void GLTexture::leavePage() const {
+  if (page_) page_->removeBlock(getPixelsWide(), getPixelsHigh());
+  page_ = nullptr;
 }
 
 uint32_t GLTexture::getGLName() const {

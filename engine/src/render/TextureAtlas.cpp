@@ -38,6 +38,10 @@ bool AtlasPage::init(int side) {
   return glGetError() == GL_NO_ERROR;
 }
 
+void AtlasPage::removeBlock(int width, int height) {
+  liveArea_ -= static_cast<int64_t>(width + 2 * kBorder) * (height + 2 * kBorder);
+}
+
 bool AtlasPage::reserve(int width, int height, int& x, int& y) {
   if (width > side_ || height > side_) return false;
   if (shelfX_ + width > side_) {  // next shelf
@@ -88,6 +92,18 @@ AtlasPage* TextureAtlas::currentPage() const {
   return pages_.empty() ? nullptr : pages_.back().get();
 }
 
+bool TextureAtlas::shouldMove(const AtlasPage& page, int width, int height) {
+  if (&page == currentPage() || page.getGeneration() != GLSurface::contextGeneration()) {
+    return false;
+  }
+  const int64_t side = page.side_;
+  if (page.liveArea_ * 4 >= side * side) return false;
+  const int64_t pixels = static_cast<int64_t>(width) * height;
+  if (movedPixels_ > 0 && movedPixels_ + pixels > kMovedPixelsPerFrame) return false;
+  movedPixels_ += pixels;
+  return true;
+}
+
 bool TextureAtlas::place(int width, int height, const uint8_t* pixels, RefPtr<AtlasPage>& page,
                          AtlasRect& rect, int maxSide) {
   maxSide = std::min(maxSide, kMaxPackedGlyphPageSide);
@@ -116,7 +132,8 @@ bool TextureAtlas::place(int width, int height, const uint8_t* pixels, RefPtr<At
     fresh->reserve(kWhiteSide + 2 * kBorder, kWhiteSide + 2 * kBorder, wx, wy);
     const std::vector<uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
     fresh->white_ = upload(side, wx, wy, kWhiteSide, kWhiteSide, white.data(), border_);
-    // Only the newest page takes more pictures; older ones live on through their pictures.
+    // Only the newest page takes more pictures; older ones live on through their pictures (or
+    // until those have moved, see shouldMove).
     pages_.clear();
     pages_.push_back(fresh);
     if (!fresh->reserve(bw, bh, x, y)) return false;
@@ -124,6 +141,7 @@ bool TextureAtlas::place(int width, int height, const uint8_t* pixels, RefPtr<At
   glBindTexture(GL_TEXTURE_2D, pages_.back()->getGLName());
   rect = upload(pages_.back()->side_, x, y, width, height, pixels, border_);
   page = pages_.back();
+  page->liveArea_ += static_cast<int64_t>(bw) * bh;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "RenderSceneFixture.h"
 #include "stagekit/Label.h"
@@ -105,6 +106,58 @@ TEST_F(BatchingTest, PicturesBeyondAFullPageGoOntoANewOne) {
     EXPECT_EQ(pixel >> 24, static_cast<uint32_t>(40 + 8 * k));
     EXPECT_EQ((pixel >> 16) & 0xFF, static_cast<uint32_t>(250 - 9 * k));
   }
+}
+
+// A page lives through its pictures, so a few long-lived ones would keep a 16 MiB page each:
+// once the atlas fills another page and less than a quarter of the old one is still live, the
+// pictures left on it move to the page being filled (decoded again) and the old page goes. The
+// pictures of a page that is still mostly live stay where they are, and so do moved ones.
+TEST_F(BatchingTest, PicturesLeftOnAMostlyDeadPageMoveToTheOneBeingFilled) {
+  Sprite* keeper = Sprite::create(writePicture("keeper.png", 40, 40, 0x2040E0FF));
+  keeper->setPosition(700, 950);
+  scene_->addChild(keeper);
+  // Pictures of 500 x 500, sixteen of which fill a page.
+  auto fill = [&](const std::string& prefix, uint32_t rgba) {
+    std::vector<Sprite*> sprites;
+    for (int k = 0; k < 16; ++k) {
+      Sprite* sprite =
+          Sprite::create(writePicture(prefix + std::to_string(k) + ".png", 500, 500, rgba));
+      sprite->setScale(0.1f);
+      sprite->setPosition(40.0f + k * 45.0f, 100.0f);
+      scene_->addChild(sprite);
+      sprites.push_back(sprite);
+    }
+    return sprites;
+  };
+  std::vector<Sprite*> first = fill("first", 0xE02020FF);
+  frame();  // a first frame packs nothing
+  frame();
+  ASSERT_EQ(cache_->getTextureForKey("keeper.png")->getDecodeCount(), 1);
+  for (Sprite* sprite : first) sprite->removeFromParent();
+  first.clear();
+  cache_->removeUnusedTextures();  // the keeper is all that lives on its page now
+
+  std::vector<Sprite*> second = fill("second", 0x20E020FF);  // no room there: a new page
+  frame();
+  RefPtr<Image> window = frame();
+  EXPECT_EQ(cache_->getTextureForKey("keeper.png")->getDecodeCount(), 2);
+  EXPECT_EQ(at(*window, 700, 950), 0x2040E0FFu);
+  EXPECT_EQ(at(*window, 40, 100), 0x20E020FFu);
+
+  // The second set's page is full and live: another page for a third set moves none of it.
+  std::vector<Sprite*> third = fill("third", 0x2020E0FF);
+  for (int k = 0; k < 16; ++k) third[k]->setPositionY(300);
+  frame();
+  window = frame();
+  for (int k = 0; k < 16; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(cache_->getTextureForKey("second" + std::to_string(k) + ".png")->getDecodeCount(), 1);
+  }
+  EXPECT_EQ(cache_->getTextureForKey("keeper.png")->getDecodeCount(), 2);
+  EXPECT_EQ(at(*window, 700, 950), 0x2040E0FFu);
+  EXPECT_EQ(at(*window, 40, 100), 0x20E020FFu);
+  EXPECT_EQ(at(*window, 40, 300), 0x2020E0FFu);
+  EXPECT_EQ(log_.errors(), std::vector<std::string>{});
 }
 
 // A large picture parked far off the window sits between two small ones: it neither draws nor
