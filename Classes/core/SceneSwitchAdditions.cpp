@@ -9,4 +9,5 @@ void onSceneSwitch(stagekit::SceneSwitch kind, stagekit::Scene* outgoing,
 
 void installSceneSwitchAdditions(stagekit::Director& director) {
   director.setSceneSwitchHook(onSceneSwitch);
+  director.setTouchSettleSeconds(kTouchSettleSeconds);
 }

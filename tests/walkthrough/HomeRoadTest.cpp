@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/PersistentKeys.h"
+#include "core/SceneSwitchAdditions.h"
 #include "menus/shared/CoinWallet.h"
 #include "menus/home/HelloWorld.h"
 #include "menus/home/HelloWorldLayout.h"
@@ -120,7 +121,8 @@ TEST_F(HomeRoadTest, FromStartUpThroughTheMenusToABoughtTool) {
   ASSERT_NE(shop, nullptr);
   host->addChild(shop, 1000);
   director->replaceScene(hostScene);
-  seconds(0.1f);
+  // A finger waits for the new scene to settle.
+  seconds(kTouchSettleSeconds + 0.1f);
   choose(ShopLayout::kToolPositions[2]);
   seconds(0.1f);
   EXPECT_EQ(totalGameCoin, 50);

@@ -149,6 +149,13 @@ class Director {
   void queueAcceleration(double x, double y, double z, double timestamp);
   // True while input is dispatched (not during a fade).
   bool isInputEnabled() const;
+  // A finger that lands within `seconds` of a scene switch (replace, push or pop, counted on
+  // the director's clock from the frame it is applied) is not heard by any scene, nor are its
+  // moves and its lift: the second tap of a double tap on a button that switches scenes does
+  // not press whatever the next scene shows under it. Fingers down before the switch are
+  // cancelled by it. 0 (the default) hears every finger at once.
+  void setTouchSettleSeconds(float seconds) { touchSettleSeconds_ = seconds > 0 ? seconds : 0; }
+  float getTouchSettleSeconds() const { return touchSettleSeconds_; }
 
   // --- Services -------------------------------------------------------------------------------
   Scheduler* getScheduler() const { return scheduler_.get(); }
@@ -220,6 +227,12 @@ class Director {
 
   std::vector<QueuedInput> input_;
   std::vector<QueuedInput> dispatching_;
+  // True when the touch input is one of a finger that landed while the scene settled (its
+  // began is recorded, its lift forgets it).
+  bool droppedWhileSettling(const QueuedInput& in);
+  float touchSettleSeconds_ = 0;
+  double settleUntil_ = 0;            // the clock reading the last switch's settling ends at
+  std::vector<int> settlingTouches_;  // ids of fingers that landed while settling
 
   bool paused_ = false;
   bool skipNextDelta_ = false;

@@ -197,8 +197,9 @@ void Director::exitScene(Scene* scene, bool cleanup) {
 void Director::applyPendingSwitches() {
   if (pending_.empty()) return;
   applying_.swap(pending_);
-  // Fingers on the old screen are let go before it leaves.
+  // Fingers on the old screen are let go before it leaves, and new ones wait for it to settle.
   dispatcher_->cancelAllTouches();
+  settleUntil_ = totalTime_ + touchSettleSeconds_;
   for (PendingSwitch& change : applying_) applySwitch(change);
   applying_.clear();
 }
@@ -323,6 +324,7 @@ void Director::dispatchInput() {
   const bool heard = isInputEnabled();
   for (const QueuedInput& in : dispatching_) {
     if (!heard) break;
+    if (droppedWhileSettling(in)) continue;
     const Vec2 design = convertToGL(in.view);
     switch (in.kind) {
       case QueuedInput::TOUCH_BEGAN:
@@ -349,6 +351,25 @@ void Director::dispatchInput() {
     }
   }
   dispatching_.clear();
+}
+
+bool Director::droppedWhileSettling(const QueuedInput& in) {
+  auto settling = std::find(settlingTouches_.begin(), settlingTouches_.end(), in.id);
+  switch (in.kind) {
+    case QueuedInput::TOUCH_BEGAN:
+      if (totalTime_ >= settleUntil_) return false;
+      if (settling == settlingTouches_.end()) settlingTouches_.push_back(in.id);
+      return true;
+    case QueuedInput::TOUCH_MOVED:
+      return settling != settlingTouches_.end();
+    case QueuedInput::TOUCH_ENDED:
+    case QueuedInput::TOUCH_CANCELLED:
+      if (settling == settlingTouches_.end()) return false;
+      settlingTouches_.erase(settling);
+      return true;
+    default:
+      return false;
+  }
 }
 
 // --- Time --------------------------------------------------------------------------------------

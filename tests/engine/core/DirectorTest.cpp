@@ -120,6 +120,91 @@ TEST(Director, FadeRunsTheIncomingSceneAtOnceAndHearsNoInput) {
   EXPECT_EQ(heard, 1);
 }
 
+// A layer that counts the touch phases it hears on a one-by-one listener claiming every finger.
+struct TouchCount {
+  int began = 0, moved = 0, ended = 0, cancelled = 0;
+  void listen(Node* node) {
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [this](Touch*, Event*) { return ++began, true; };
+    l->onTouchMoved = [this](Touch*, Event*) { ++moved; };
+    l->onTouchEnded = [this](Touch*, Event*) { ++ended; };
+    l->onTouchCancelled = [this](Touch*, Event*) { ++cancelled; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+  }
+};
+
+// A finger landing within the settling time of a replace, push or pop is heard by no scene,
+// nor are its moves and its lift, even once the time is over; one landing after it is heard.
+TEST(Director, AFingerLandingWhileTheSceneSettlesIsHeardByNoScene) {
+  enum class Kind { Replace, Push, Pop };
+  for (Kind kind : {Kind::Replace, Kind::Push, Kind::Pop}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Harness h;
+    h.director().setTouchSettleSeconds(0.3f);
+    Probe* first = Probe::create();
+    h.runScene(first);
+    TouchCount below;
+    below.listen(first);
+    if (kind == Kind::Pop) {
+      h.director().pushScene(sceneWith(Probe::create()));
+      h.advanceSeconds(1.0f);
+    }
+    Probe* next = Probe::create();
+    TouchCount heard;
+    heard.listen(next);
+    switch (kind) {
+      case Kind::Replace:
+        h.director().replaceScene(sceneWith(next));
+        break;
+      case Kind::Push:
+        h.director().pushScene(sceneWith(next));
+        break;
+      case Kind::Pop:
+        h.director().popScene();
+        break;
+    }
+    TouchCount& target = kind == Kind::Pop ? below : heard;
+    h.step();
+    h.tap(10, 10);  // a double tap's second tap
+    h.advanceSeconds(0.1f);
+    h.touchDown(20, 20, 1);  // lands inside the time, lifts after it
+    h.advanceSeconds(0.3f);
+    h.touchMove(30, 30, 1);
+    h.touchUp(30, 30, 1);
+    EXPECT_EQ(target.began + target.moved + target.ended, 0);
+    h.tap(10, 10);
+    h.touchDown(20, 20, 1);
+    h.touchMove(30, 30, 1);
+    h.touchCancel(30, 30, 1);
+    EXPECT_EQ(target.began, 2);
+    EXPECT_EQ(target.ended, 1);
+    EXPECT_EQ(target.moved, 1);
+    EXPECT_EQ(target.cancelled, 1);
+  }
+}
+
+// Without a settling time a finger is heard in the frame after the switch; a finger down before
+// a switch is let go (cancelled) and its lift reaches neither scene.
+TEST(Director, AFingerDownAcrossASwitchIsCancelledAndNoSettlingHearsTheNextAtOnce) {
+  Harness h;
+  Probe* first = Probe::create();
+  h.runScene(first);
+  TouchCount old;
+  old.listen(first);
+  h.touchDown(10, 10);
+  Probe* next = Probe::create();
+  TouchCount heard;
+  heard.listen(next);
+  h.director().replaceScene(sceneWith(next));
+  h.step();
+  h.touchUp(10, 10);
+  EXPECT_EQ(old.cancelled, 1);
+  EXPECT_EQ(old.ended + heard.began + heard.ended, 0);
+  h.tap(10, 10);
+  EXPECT_EQ(heard.began, 1);
+  EXPECT_EQ(heard.ended, 1);
+}
+
 TEST(Director, PushHoldsTheCoveredSceneAndPopReleasesItWithoutResumingGamePauses) {
   Harness h;
   Probe* host = Probe::create();
