@@ -179,7 +179,10 @@ class CharacterRig {
   // The look-around poses.
   void playLookAround(const rig::LookAroundValues& look);
   // The steps of the face script, one per part; `stop` first stops the part's actions. Raises
-  // and drops are design points times SY.
+  // and drops are design points times SY. A pose's voice is not started again while the same
+  // voice still plays: the screens bring a pose on every move of a working tool (the shampoo's
+  // sad face, the dryer's and the cutter's confused one), sixty a second, and each play took a
+  // channel of its own until every channel was busy and other sounds were dropped.
   void playVoice(const char* voice);
   void facePlateTo(float factor, float time, bool stop);
   void mouthTo(float scale, float raise, const rig::FrameRun& run, float delay, bool stop);
@@ -224,6 +227,13 @@ class CharacterRig {
   stagekit::Node* owner_;
   RigOwner kind_;
   ScreenScale f_;
+  // The voices played (a pose table's name each) with their effect ids; a slot whose voice
+  // has ended is taken again. The rig has seven voices.
+  struct PlayedVoice {
+    const char* name = nullptr;
+    unsigned id = 0;
+  };
+  std::array<PlayedVoice, 8> voices_{};
   stagekit::RefPtr<stagekit::Node> homeTitle_, homePlayButton_;
 
   struct BuiltAnimation {

@@ -1,5 +1,6 @@
 // The face script that the neutral face and the ten poses share: one step per face part, run
 // in the same order within one call so that every action starts in the same frame.
+#include <cstring>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -42,7 +43,19 @@ constexpr float kLookPupilTime = 0.1f;
 // --- One step per part ---------------------------------------------------------------------------
 
 void CharacterRig::playVoice(const char* voice) {
-  if (voice) AudioEngine::getInstance()->playEffect(voice, false, 1.0f, 0.0f, 1.0f);
+  if (!voice) return;
+  AudioEngine* audio = AudioEngine::getInstance();
+  PlayedVoice* slot = nullptr;
+  for (PlayedVoice& played : voices_) {
+    if (played.name && std::strcmp(played.name, voice) == 0) {
+      if (audio->isEffectPlaying(played.id)) return;
+      slot = &played;
+      break;
+    }
+    if (!slot && (!played.name || !audio->isEffectPlaying(played.id))) slot = &played;
+  }
+  const unsigned id = audio->playEffect(voice, false, 1.0f, 0.0f, 1.0f);
+  if (slot) *slot = {voice, id};
 }
 
 void CharacterRig::facePlateTo(float factor, float time, bool stop) {

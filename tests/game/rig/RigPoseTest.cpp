@@ -180,10 +180,32 @@ TEST_F(RigTest, LookToTheRightLeavesSmallPupilsUntilTheLookBackToTheLeft) {
   rig.RightEyeExpression();
   advance(1.1f);
   EXPECT_NEAR(rig.leftPupil->getScaleX(), 0.9f, 1e-5);
-  advance(0.3f);  // LeftEyeExpression at 1.2 s, variant 3
+  audio_.finishEffects();  // the first look's voice (0.8 s) has run out
+  advance(0.3f);           // LeftEyeExpression at 1.2 s, variant 3
   EXPECT_NEAR(rig.leftPupil->getScaleX(), 1.0f, 1e-5);
   EXPECT_EQ(picture(rig.rightEyelid), "char1_eye_ani_R_3.png");
   EXPECT_EQ(audio_.playCount(kLook), 2);
+}
+
+// A pose brought again while its voice still plays (the screens bring one on every move of a
+// working tool) keeps to the one voice; another pose's voice starts beside it, and the voice
+// starts again once it has run out or been stopped.
+TEST_F(RigTest, APoseBroughtAgainWhileItsVoiceStillPlaysDoesNotStartItAgain) {
+  CharacterRig& rig = build(RigOwner::Care);
+  for (int move = 0; move < 60; ++move) rig.SadExpression();
+  EXPECT_EQ(audio_.playCount("SAD.m4a"), 1);
+  rig.ConfusedExpression();
+  rig.SadExpression();
+  rig.ConfusedExpression();
+  EXPECT_EQ(audio_.playCount("Confuse (1).m4a"), 1);
+  EXPECT_EQ(audio_.playCount("SAD.m4a"), 1);  // the confused voice between changes nothing
+  audio_.finishEffects();
+  rig.SadExpression();
+  rig.SadExpression();
+  EXPECT_EQ(audio_.playCount("SAD.m4a"), 2);
+  audio_.stopAllEffects();
+  rig.SadExpression();
+  EXPECT_EQ(audio_.playCount("SAD.m4a"), 3);
 }
 
 }  // namespace

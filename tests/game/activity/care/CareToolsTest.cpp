@@ -325,6 +325,43 @@ TEST_F(CareToolsTest, TheRinseWalkParksItsWaterForGood) {
 }
 
 // The file keeps filing past the end of its bar work: the shine stays full, never wraps.
+// The tools that bring the monkey's face on every move they work (a frame each) start its
+// voice once while it plays, and again once it has run out; the tool's own sound plays too.
+TEST_F(CareToolsTest, AToolWorkedMoveByMoveStartsTheMonkeysVoiceOnceWhileItPlays) {
+  const struct {
+    const char* name;
+    int slot;
+    std::function<Vec2(CareView*)> at;  // where the finger works the tool
+    const char* voice;
+    const char* toolSound;  // null: none per move
+  } cases[] = {
+      {"shampoo", 4,
+       [](CareView* c) { return CareView::worldPoint(c->lather[1]) - Vec2(163, -15); }, "SAD.m4a",
+       "Shampoo.mp3"},
+      {"hair dryer", 7,
+       [](CareView* c) { return CareView::worldPoint(c->hairTufts[1]) - Vec2(-200, -95); },
+       "Confuse (1).m4a", nullptr},
+      {"nail cutter", 9,
+       [](CareView* c) { return CareView::worldPoint(c->monkey.leftLeg) - Vec2(0, 117); },
+       "Confuse (1).m4a", nullptr},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    restart();
+    resetActivityProgress();
+    CareView* c = openCare();
+    press(showSlot(t.slot));
+    services.audio().clearCalls();
+    jiggle(t.at(c), 30);
+    EXPECT_EQ(playCount(t.voice), 1);
+    if (t.toolSound) EXPECT_GE(playCount(t.toolSound), 1);
+    services.audio().finishEffects();
+    jiggle(t.at(c), 3);
+    EXPECT_EQ(playCount(t.voice), 2);
+    release(kAside);
+  }
+}
+
 TEST_F(CareToolsTest, TheNailShineStopsAtFull) {
   CareView* c = openCare();
   c->nailShine->setOpacity(250);
