@@ -217,6 +217,10 @@ class CharacterRig {
   void prepareFrames(const rig::LookAroundValues& look);
   // The face script's pools filled at creation with as many actions as a part runs at once.
   void prepareFaceActions();
+  // A confused walk of its steps' times (aimed nowhere yet), and one from the pupil's pool
+  // aimed from the pupil's rest place.
+  static stagekit::Sequence* makeWalk();
+  stagekit::Sequence* confusedWalk(int side);
   // One frame animation built and its pictures looked up.
   void prepare(const char* pattern, const rig::FrameRun& run, float delay) const;
   // False (with a warning) when the operation is not one of this owner's (poses on the home rig)

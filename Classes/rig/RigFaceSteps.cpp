@@ -1,6 +1,7 @@
 // The face script that the neutral face and the ten poses share: one step per face part, run
 // in the same order within one call so that every action starts in the same frame.
 #include <cstring>
+#include <iterator>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -151,6 +152,29 @@ void CharacterRig::prepareFaceActions() {
   for (auto* pool : {&mouthFrames_, &leftLidFrames_, &rightLidFrames_}) {
     pool->fill(kEach, [anyFrames] { return Animate::create(anyFrames); });
   }
+  for (auto& pool : pupilWalks_) pool.fill(kEach, makeWalk);
+}
+
+Sequence* CharacterRig::makeWalk() {
+  std::vector<FiniteTimeAction*> steps;
+  for (std::size_t i = 0; i < std::size(kConfusedWalk); ++i) {
+    steps.push_back(MoveTo::create(kWalkStepTime, Vec2::ZERO));
+  }
+  return Sequence::createWithVector(steps);
+}
+
+Sequence* CharacterRig::confusedWalk(int side) {
+  // The rest places are only known once the monkey is placed, after its pools are filled: a
+  // kept walk's steps are aimed again each time (their times stay).
+  Sequence* walk = pupilWalks_[static_cast<std::size_t>(side)].take(makeWalk);
+  if (!walk) return nullptr;
+  const Vec2 at = rest(7 + side);
+  for (std::size_t i = 0; i < std::size(kConfusedWalk); ++i) {
+    const Vec2 step = kConfusedWalk[i];
+    static_cast<MoveTo*>(walk->getStep(i))
+        ->init(kWalkStepTime, at + Vec2(step.x * f_.sx, step.y * f_.sy));
+  }
+  return walk;
 }
 
 // --- The common script -------------------------------------------------------------------------
@@ -178,16 +202,7 @@ void CharacterRig::playPose(const rig::PoseValues& pose, bool armReturn) {
     if (stop) pupil->stopAllActions();
     pupil->setScale(f_.s);
     if (pose.confusedWalk) {
-      // The walk's steps are the same every time (rest places and factors stay), so a kept
-      // walk runs again as it is.
-      pupil->runAction(pupilWalks_[static_cast<std::size_t>(side)].take([&] {
-        std::vector<FiniteTimeAction*> walk;
-        for (Vec2 step : kConfusedWalk) {
-          walk.push_back(
-              MoveTo::create(kWalkStepTime, rest(entry) + Vec2(step.x * f_.sx, step.y * f_.sy)));
-        }
-        return Sequence::createWithVector(walk);
-      }));
+      pupil->runAction(confusedWalk(side));
     } else {
       pupil->setPosition(rest(entry) + Vec2(0, pose.pupils * f_.sy));
     }
