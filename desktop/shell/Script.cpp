@@ -40,9 +40,12 @@ std::string readCommand(const std::vector<std::string>& w, ScriptCommand& cmd) {
     return {};
   }
   if (verb == "drag") {
-    auto over = std::find(w.begin() + 3, w.end(), "over");
+    // A last word "cancel" ends the touch as the system's cancel instead of a lift.
+    const bool cancelled = w.back() == "cancel";
+    const auto end = cancelled ? w.end() - 1 : w.end();
+    auto over = std::find(w.begin() + 3, end, "over");
     std::size_t coords = static_cast<std::size_t>(over - (w.begin() + 3));
-    if (over == w.end() || over + 2 != w.end()) return "drag expects X1 Y1 X2 Y2 ... over D";
+    if (over == end || over + 2 != end) return "drag expects X1 Y1 X2 Y2 ... over D";
     if (coords < 4 || coords % 2 != 0) return "drag expects two or more points X Y";
     cmd.kind = ScriptCommand::Kind::Drag;
     for (std::size_t i = 3; i < 3 + coords; i += 2) {
@@ -50,10 +53,14 @@ std::string readCommand(const std::vector<std::string>& w, ScriptCommand& cmd) {
       if (!x || !y) return "drag point \"" + w[i] + " " + w[i + 1] + "\" is not two numbers";
       cmd.points.push_back({static_cast<float>(*x), static_cast<float>(*y)});
     }
-    auto duration = parseNumber(w.back());
+    const std::string& durationWord = *(end - 1);
+    auto duration = parseNumber(durationWord);
     if (!duration || *duration < 0) return "drag expects a duration of 0 seconds or more";
-    if (*duration > kMaxScriptSeconds) return "drag duration \"" + w.back() + "\" is too long";
+    if (*duration > kMaxScriptSeconds) {
+      return "drag duration \"" + durationWord + "\" is too long";
+    }
     cmd.duration = *duration;
+    cmd.cancelled = cancelled;
     return {};
   }
   if (verb == "back" || verb == "quit") {

@@ -2,6 +2,7 @@
 // frame, points in design coordinates, '#' starting a comment.
 //   at T tap X Y
 //   at T drag X1 Y1 X2 Y2 ... over D   (a touch along the points for D seconds)
+//   at T drag X1 Y1 ... over D cancel  (the same, ending with the system's cancel, not a lift)
 //   at T back
 //   at T tilt AX AY                    (the virtual tilt in g until changed)
 //   at T shot NAME.png                 (a screenshot once the frame is drawn)
@@ -30,6 +31,7 @@ struct ScriptCommand {
   double time = 0;                     // seconds from the first frame
   std::vector<stagekit::Vec2> points;  // tap: one point; drag: two or more
   double duration = 0;                 // drag: seconds from the first point to the last
+  bool cancelled = false;              // drag: ends cancelled instead of lifted
   stagekit::Vec2 tilt;                 // tilt: (AX, AY) in g
   std::string name;                    // shot: the file name (a plain name ending ".png")
   int line = 0;                        // where it was written

@@ -56,7 +56,7 @@ void ScriptPlayer::start(const ScriptCommand& cmd, long frame, InputSink& input,
       if (cmd.kind == ScriptCommand::Kind::Drag) {
         frames = std::max(1L, std::lround(cmd.duration * kFramesPerSecond));
       }
-      ActiveTouch touch{ids_.acquire(), cmd.points, frame, frames};
+      ActiveTouch touch{ids_.acquire(), cmd.points, frame, frames, cmd.cancelled};
       input.touchBegan(touch.id, director_.convertToUI(touch.points.front()));
       touches_.push_back(std::move(touch));
       break;
@@ -87,7 +87,14 @@ bool ScriptPlayer::advanceTouch(const ActiveTouch& touch, long frame, InputSink&
     float fraction = last ? 1.0f : static_cast<float>(step) / static_cast<float>(touch.frames);
     input.touchMoved(touch.id, director_.convertToUI(pointAlong(touch.points, fraction)));
   }
-  if (last) input.touchEnded(touch.id, director_.convertToUI(touch.points.back()));
+  if (last) {
+    const stagekit::Vec2 at = director_.convertToUI(touch.points.back());
+    if (touch.cancelled) {
+      input.touchCancelled(touch.id, at);
+    } else {
+      input.touchEnded(touch.id, at);
+    }
+  }
   return last;
 }
 

@@ -61,7 +61,8 @@ class ScriptPlayer {
     int id;
     std::vector<stagekit::Vec2> points;  // design points
     long startFrame;
-    long frames;  // frames from began to ended
+    long frames;     // frames from began to ended
+    bool cancelled;  // ends with the system's cancel instead of a lift
   };
 
   void start(const ScriptCommand& cmd, long frame, InputSink& input, ScriptEffects& effects);

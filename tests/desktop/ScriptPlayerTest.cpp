@@ -65,6 +65,12 @@ TEST(ScriptPlayer, DragMovesOncePerFrameAtEvenSpeedAndEndsAtTheLastPoint) {
                                            {9, {"moved 0 100,462", "ended 0 100,462"}}}));
 }
 
+TEST(ScriptPlayer, ACancelledDragEndsWithTheCancelAtItsLastPoint) {
+  auto frames = play("at 0 drag 0 0 200 0 over 0.05 cancel\nat 0.1 tap 0 0\n", 10);
+  EXPECT_EQ(frames[3], (Lines{"moved 0 100,512", "cancelled 0 100,512"}));
+  EXPECT_EQ(frames[6], (Lines{"began 0 0,512"}));  // the id is free again
+}
+
 TEST(ScriptPlayer, OverlappingTouchesTakeTheirOwnIds) {
   auto frames = play("at 0 drag 0 0 0 100 over 0.05\nat 0 tap 768 0\n", 5);
   EXPECT_EQ(frames[0], (Lines{"began 0 0,512", "began 1 384,512"}));

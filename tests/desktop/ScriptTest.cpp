@@ -20,10 +20,11 @@ TEST(ScriptParse, ReadsEachCommandSkippingCommentsAndBlanks) {
       "at 3 shot home.png\n"
       "at 3.5 background\n"
       "at 3.8 foreground\n"
-      "at 4 quit\n",
+      "at 4 quit\n"
+      "at 5 drag 1 2 3 4 over 0.5 cancel\n",
       "walk.txt");
   ASSERT_TRUE(r.ok) << r.error;
-  ASSERT_EQ(r.commands.size(), 8u);
+  ASSERT_EQ(r.commands.size(), 9u);
   const auto& c = r.commands;
   EXPECT_EQ(c[0].kind, Kind::Tap);
   EXPECT_DOUBLE_EQ(c[0].time, 0.5);
@@ -42,6 +43,10 @@ TEST(ScriptParse, ReadsEachCommandSkippingCommentsAndBlanks) {
   EXPECT_DOUBLE_EQ(c[6].time, 3.8);
   EXPECT_EQ(c[7].kind, Kind::Quit);
   EXPECT_EQ(c[7].line, 10);
+  EXPECT_FALSE(c[1].cancelled);
+  EXPECT_EQ(c[8].kind, Kind::Drag);
+  EXPECT_TRUE(c[8].cancelled);
+  EXPECT_DOUBLE_EQ(c[8].duration, 0.5);
 }
 
 TEST(ScriptParse, OrdersByTimeKeepingLineOrderForEqualTimes) {
@@ -83,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"at 1 tap 5 y", "s.txt line 1: tap expects numbers X Y"},
         Malformed{"at 1 tap 1 2 3", "s.txt line 1: tap expects X Y"},
         Malformed{"at 1 drag 1 2 3 4", "s.txt line 1: drag expects X1 Y1 X2 Y2 ... over D"},
+        Malformed{"at 1 drag 1 2 3 4 cancel over 1",
+                  "s.txt line 1: drag expects two or more points X Y"},
+        Malformed{"at 1 drag 1 2 3 4 over cancel",
+                  "s.txt line 1: drag expects X1 Y1 X2 Y2 ... over D"},
         Malformed{"at 1 drag 1 2 over 1", "s.txt line 1: drag expects two or more points X Y"},
         Malformed{"at 1 drag 1 2 3 over 1", "s.txt line 1: drag expects two or more points X Y"},
         Malformed{"at 1 drag 1 2 3 x over 1",

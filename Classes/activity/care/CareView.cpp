@@ -5,6 +5,7 @@
 #include "activity/frame/ActivityGlobals.h"
 #include "core/Globals.h"
 #include "menus/shared/MenuGlobals.h"
+#include "menus/shared/ScreenInput.h"
 #include "stagekit/AudioEngine.h"
 #include "stagekit/Director.h"
 #include "stagekit/EventDispatcher.h"
@@ -115,12 +116,7 @@ std::vector<Node*> CareView::captureHideList() const {
 }
 
 void CareView::listenForTouches() {
-  auto* listener = EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(false);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchesBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchesMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchesEnded(t, e); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  listenForActivityTouches(this);
 }
 
 void CareView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {

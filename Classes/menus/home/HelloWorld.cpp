@@ -313,6 +313,10 @@ void HelloWorld::onTouchMoved(Touch* touch, Event*) {
   monkey.followTouch(touchPoint);
 }
 
+void HelloWorld::onTouchCancelled(Touch*, Event*) {
+  monkey.resetPupils();
+}
+
 void HelloWorld::onTouchEnded(Touch* touch, Event*) {
   touchPoint = convertTouchToNodeSpace(touch);
   monkey.resetPupils();

@@ -42,6 +42,8 @@ class HelloWorld : public stagekit::Layer {
   virtual bool onTouchBegan(stagekit::Touch* touch, stagekit::Event* event);
   virtual void onTouchMoved(stagekit::Touch* touch, stagekit::Event* event);
   virtual void onTouchEnded(stagekit::Touch* touch, stagekit::Event* event);
+  // A touch the system took: the monkey's eyes come back to rest and nothing is pressed.
+  virtual void onTouchCancelled(stagekit::Touch* touch, stagekit::Event* event);
 
   // Timed operations.
   void updateCoin(float dt);

@@ -20,9 +20,11 @@ stagekit::EventListenerKeyboard* addDisabledKeyListener(
     std::function<void(stagekit::EventKeyboard::KeyCode, stagekit::Event*)> onKeyReleased);
 
 // Adds a one-by-one touch listener to `screen` at its scene-graph priority, bound to the
-// screen's onTouchBegan, onTouchMoved and onTouchEnded. The screen follows one finger at a
-// time, as a menu does: a finger landing while another is down is not claimed, so fingers
-// landing together on one tap area are one press.
+// screen's onTouchBegan, onTouchMoved and onTouchEnded, and to its onTouchCancelled where it
+// has one (a menu's lift presses what is under it, so a cancelled touch, which the system
+// took, is not a lift there). The screen follows one finger at a time, as a menu does: a
+// finger landing while another is down is not claimed, so fingers landing together on one tap
+// area are one press.
 template <class Screen>
 void listenForTouches(Screen* screen, bool swallowTouches) {
   auto* listener = stagekit::EventListenerTouchOneByOne::create();
@@ -37,11 +39,20 @@ void listenForTouches(Screen* screen, bool swallowTouches) {
   listener->onTouchEnded = [screen](stagekit::Touch* t, stagekit::Event* e) {
     screen->onTouchEnded(t, e);
   };
+  if constexpr (requires(stagekit::Touch * t, stagekit::Event * e) {
+                  screen->onTouchCancelled(t, e);
+                }) {
+    listener->onTouchCancelled = [screen](stagekit::Touch* t, stagekit::Event* e) {
+      screen->onTouchCancelled(t, e);
+    };
+  }
   screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
 }
 
 // The same for the activity screens, whose handlers are onTouchesBegan, onTouchesMoved and
-// onTouchesEnded; their listener never swallows touches.
+// onTouchesEnded; their listener never swallows touches. A cancelled touch (the system took
+// the finger: a call, a system gesture) ends as a lift does, so a tool being dragged goes back
+// or stays where a release leaves it and the monkey's eyes come back to rest.
 template <class Screen>
 void listenForActivityTouches(Screen* screen) {
   auto* listener = stagekit::EventListenerTouchOneByOne::create();
@@ -53,6 +64,9 @@ void listenForActivityTouches(Screen* screen) {
     screen->onTouchesMoved(t, e);
   };
   listener->onTouchEnded = [screen](stagekit::Touch* t, stagekit::Event* e) {
+    screen->onTouchesEnded(t, e);
+  };
+  listener->onTouchCancelled = [screen](stagekit::Touch* t, stagekit::Event* e) {
     screen->onTouchesEnded(t, e);
   };
   screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);

@@ -45,7 +45,11 @@ void CareFixture::moveTo(Vec2 at) {
 }
 
 void CareFixture::release(Vec2 at) {
-  h.touchUp(at.x, at.y, 1);
+  if (cancelsTouches) {
+    h.touchCancel(at.x, at.y, 1);
+  } else {
+    h.touchUp(at.x, at.y, 1);
+  }
 }
 
 bool CareFixture::playing(unsigned id) {

@@ -28,7 +28,9 @@ class CareFixture : public menus_test::MenuFixture {
   // The harness's touch calls for finger 1 (each heard in its own frame), at design points.
   void press(stagekit::Vec2 at);
   void moveTo(stagekit::Vec2 at);
+  // The lift, or the system's cancel of the touch while `cancelsTouches` is set.
   void release(stagekit::Vec2 at);
+  bool cancelsTouches = false;
   // A node's centre in world (design) space.
   static stagekit::Vec2 worldCentre(const stagekit::Node* node);
 

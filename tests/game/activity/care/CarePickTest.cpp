@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "game/activity/care/CareFixture.h"
 #include "activity/frame/ActivityGlobals.h"
@@ -204,7 +205,8 @@ TEST_F(CarePickTest, NailPaintAndHeadphonesLeaveNoToolUnderThePanel) {
 }
 
 // Releases put a tool back only when its task is done (brush and cutter: while their close-up
-// is shut); the rinse, sponge and towel stay.
+// is shut); the rinse, sponge and towel stay. A touch the system cancels (a call, a system
+// gesture) is a release too: a tool it leaves in the hand would keep the column busy.
 TEST_F(CarePickTest, ReleasesPutBackFinishedToolsOnly) {
   struct ReleaseCase {
     const char* name;
@@ -219,19 +221,22 @@ TEST_F(CarePickTest, ReleasesPutBackFinishedToolsOnly) {
       {"sponge", 5, false, false},
   };
   QORCoinInapp::PurchaseCoinInapp1();
-  for (const ReleaseCase& r : cases) {
-    SCOPED_TRACE(r.name);
-    restart();
-    mud_var = r.mudFinished ? 1 : 0;
-    CareView* c = openCare();
-    const Vec2 at = showSlot(r.slot);
-    press(at);
-    const int picked = c->toolState;
-    moveTo({600, 100});
-    release({600, 100});
-    EXPECT_EQ(c->toolState, r.putBack ? kNoTool : picked);
-    EXPECT_EQ(c->strip.isShown(), !r.putBack);
-    EXPECT_EQ(c->toolBusy, r.putBack ? 0 : 1);
+  for (bool cancel : {false, true}) {
+    for (const ReleaseCase& r : cases) {
+      SCOPED_TRACE(std::string(r.name) + (cancel ? ", its touch cancelled" : ""));
+      cancelsTouches = cancel;
+      restart();
+      mud_var = r.mudFinished ? 1 : 0;
+      CareView* c = openCare();
+      const Vec2 at = showSlot(r.slot);
+      press(at);
+      const int picked = c->toolState;
+      moveTo({600, 100});
+      release({600, 100});
+      EXPECT_EQ(c->toolState, r.putBack ? kNoTool : picked);
+      EXPECT_EQ(c->strip.isShown(), !r.putBack);
+      EXPECT_EQ(c->toolBusy, r.putBack ? 0 : 1);
+    }
   }
 }
 

@@ -101,6 +101,21 @@ TEST_F(DoctorXrayTest, TheLensFindsTheBoneAndATapHealsIt) {
   EXPECT_EQ(d->toolBusy, 1);
 }
 
+// A touch the system cancels ends as a lift: the healed look ends with it and the lens goes.
+TEST_F(DoctorXrayTest, ACancelledTouchEndsTheHealedLookAsALiftDoes) {
+  DoctoreView* d = open();
+  ASSERT_NE(d, nullptr);
+  cancelsTouches = true;
+  down(kSlot4);
+  move(kBone);
+  up(kBone);  // not healed yet: the look goes on
+  EXPECT_EQ(d->toolState, DoctoreView::kLensInUse);
+  down(kBone);
+  EXPECT_EQ(d->xrayDone, 1);
+  up(kBone);
+  expectLensAway(d);
+}
+
 TEST_F(DoctorXrayTest, ATapCountsOnlyWhereTheLatestMoveFoundTheBone) {
   DoctoreView* d = open();
   ASSERT_NE(d, nullptr);

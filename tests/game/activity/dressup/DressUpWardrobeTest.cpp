@@ -40,6 +40,24 @@ class DressUpWardrobeTest : public DoctorFixture {
   }
 };
 
+// The monkey's eyes follow a finger and come back to rest when it lifts, and also when the
+// system cancels its touch.
+TEST_F(DressUpWardrobeTest, TheEyesComeBackToRestWhenAFingerLiftsOrItsTouchIsCancelled) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "lifted");
+    restart();
+    DressUp* d = open();
+    ASSERT_NE(d, nullptr);
+    cancelsTouches = cancel;
+    const Vec2 rest = d->monkey.leftPupil->getPosition();
+    press({500, 300});
+    moveTo({700, 100});
+    EXPECT_NE(d->monkey.leftPupil->getPosition(), rest);
+    release({700, 100});
+    EXPECT_EQ(d->monkey.leftPupil->getPosition(), rest);
+  }
+}
+
 TEST_F(DressUpWardrobeTest, APressMovesTheWornItemOnOrOpensTheShop) {
   struct PressCase {
     const char* name;

@@ -131,6 +131,23 @@ TEST_F(HomeScreenTest, ASecondFingerWhileOneIsDownDoesNothing) {
   EXPECT_EQ(childrenOf<LanguageSelection>(home).size(), 1u);
 }
 
+// A touch the system cancels (a call, a system gesture) presses nothing under it, and the
+// monkey's eyes, which followed it, come back to rest.
+TEST_F(HomeScreenTest, ACancelledTouchPressesNothingAndTheEyesComeBackToRest) {
+  HelloWorld* home = start();
+  seconds(0.1f);
+  const Vec2 rest = home->monkey.leftPupil->getPosition();
+  const Vec2 sign = L::kLanguageHitArea.position;
+  h.touchDown(sign.x, sign.y);
+  h.touchMove(sign.x + 1, sign.y);
+  ASSERT_NE(home->monkey.leftPupil->getPosition(), rest);
+  h.touchCancel(sign.x + 1, sign.y);
+  EXPECT_EQ(childrenOf<LanguageSelection>(home).size(), 0u);
+  EXPECT_EQ(home->monkey.leftPupil->getPosition(), rest);
+  tap(sign);
+  EXPECT_EQ(childrenOf<LanguageSelection>(home).size(), 1u);
+}
+
 TEST_F(HomeScreenTest, OpeningTheListSetsTheFlagsOfAHomeList) {
   isShowMoreButton = 0;
   isComeFromToolsShopScreen = true;
