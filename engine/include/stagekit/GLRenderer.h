@@ -32,8 +32,8 @@ class GLRenderer : public Renderer {
   void setClearColor(Color4F color) { clearColor_ = color; }
 
   void beginFrame(Size designSize) override;
-  // Decodes the pictures the scene is about to draw for the first time together (on worker
-  // threads) and makes the shader program if it is not made yet (the first frame).
+  // On the first frame: makes the shader program, and meanwhile decodes the pictures the scene
+  // is about to draw together (on worker threads); later frames need nothing here.
   void prepareToDraw(Node& root) override;
   void drawQuads(const Texture* texture, const Quad* quads, std::size_t count,
                  BlendFunc blend) override;

@@ -177,25 +177,20 @@ void GLRenderer::applyTarget(const Target& target) {
 }
 
 void GLRenderer::prepareToDraw(Node& root) {
-  // The pictures this frame draws for the first time are decoded together, on worker threads
-  // beside this one, instead of one after the other as the frame reaches them; on the first
-  // frame the shader program is compiled meanwhile. Nothing is looked for once every picture
-  // asked for has been decoded.
+  // The first frame only (the one that makes the shader program): the pictures it is about to
+  // decode are decoded together, on worker threads beside this one, while the program is
+  // compiled and the driver readied, instead of one after the other as the frame reaches them.
+  // A later screen's first frame decodes each picture on its draw, uploads it and lets its
+  // pixels go before the next, so it never holds all its pictures' pixels at once.
+  if (program_) return;
   const TextureCache* cache = TextureCache::getInstance();
   if (cache && cache->hasPicturesWaiting()) {
     detail::DrawnPictures drawn(visible_, firstDecodes_);
     root.visit(drawn, AffineTransform::IDENTITY);
   }
-  if (firstDecodes_.empty()) {
-    makeProgram();
-    return;
-  }
-  const bool firstFrame = program_ == 0;
-  detail::DecodeTogether decodes(firstDecodes_, firstFrame);
-  if (firstFrame) {
-    makeProgram();
-    warmUpPipeline();
-  }
+  detail::DecodeTogether decodes(firstDecodes_, true);
+  makeProgram();
+  if (!firstDecodes_.empty()) warmUpPipeline();  // there is a wait for it to fill
   decodes.finish();
   firstDecodes_.clear();
 }

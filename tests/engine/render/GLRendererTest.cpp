@@ -58,7 +58,8 @@ TEST(GLRenderer, BatchesByTextureAndBlendInDrawOrder) {
 // a renderer makes it for the first frame that draws (or prepares to), not when it is made.
 TEST(GLRenderer, TheShaderProgramIsMadeByTheFirstFrameThatDrawsNotBefore) {
   SK_REQUIRE_GL();
-  GLRenderer& r = *gl->renderer;  // made for this process, nothing drawn yet
+  glUseProgram(0);  // whatever the shared renderer drew with before
+  GLRenderer r(768, 1024);
   auto currentProgram = [] {
     GLint program = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);

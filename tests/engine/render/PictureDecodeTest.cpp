@@ -164,9 +164,9 @@ TEST_F(PictureDecodeTest, AFirstDrawShowsThePixelsOfAPictureDecodedAtOnce) {
   }
 }
 
-// Before a frame draws, the pictures it is about to draw for the first time are decoded together
-// (on worker threads beside the drawing one); what it does not draw waits, and a picture found
-// broken there still gives one error line and the placeholder. The frame then only uploads.
+// Before the first frame draws, the pictures it is about to draw are decoded together (on worker
+// threads beside the drawing one); what it does not draw waits, and a picture found broken there
+// still gives one error line and the placeholder. The frame then only uploads.
 TEST_F(PictureDecodeTest, ThePicturesAFrameDrawsFirstAreDecodedTogetherBeforeItDraws) {
   cache_->setDecodeAheadPixels(0);
   struct Case {
@@ -199,7 +199,8 @@ TEST_F(PictureDecodeTest, ThePicturesAFrameDrawsFirstAreDecodedTogetherBeforeItD
     sprites.back()->setVisible(c.visible);
     scene_->addChild(sprites.back().get());
   }
-  GLRenderer& renderer = *gl_->renderer;
+  GLRenderer renderer(768, 1024);  // its first frame is to come
+  director_->setRenderer(&renderer);
   renderer.beginFrame({768, 1024});
   renderer.prepareToDraw(*scene_);
   for (std::size_t i = 0; i < sprites.size(); ++i) {
@@ -223,6 +224,17 @@ TEST_F(PictureDecodeTest, ThePicturesAFrameDrawsFirstAreDecodedTogetherBeforeItD
   EXPECT_EQ(at(*shot, 100, 100), 0x000000FFu);  // the hidden one is not drawn
   EXPECT_EQ(renderer.getDrawCalls(), 4u);
   EXPECT_EQ(log_.errors().size(), 1u);
+
+  // Later frames decode each new picture at its draw, one after the other, as before.
+  RefPtr<Sprite> later = Sprite::create(writePicture("later.png", 50, 50, 0x3060C0FF));
+  later->setPosition(400, 500);
+  scene_->addChild(later.get());
+  renderer.beginFrame({768, 1024});
+  renderer.prepareToDraw(*scene_);
+  EXPECT_EQ(glTextureOf(later.get())->getDecodeCount(), 0);
+  shot = frame();
+  EXPECT_EQ(glTextureOf(later.get())->getDecodeCount(), 1);
+  EXPECT_EQ(at(*shot, 400, 500), 0x3060C0FFu);
 }
 
 // A PNG whose header and end are sound is only found broken when it is first drawn.
