@@ -4,7 +4,12 @@
 // renderer and the fixed 1/60 s clock, with the accelerometer read 50 times a second as the
 // desktop shell reads it (the tour's tilt held). Play then goes on: idle, a finger circling
 // (painting), the race's lane buttons in turn, or the tour's own later taps and drags (the
-// mini-games a player keeps playing).
+// mini-games a player keeps playing). The falling and jelly games are held in play for the
+// count as the whole-run test holds them (the character put back in the middle before it
+// leaves the window, every jelly lifted before it gets through), since a run of theirs that no
+// player saves is over within seconds. Each row is walked with eight seeds of the game's draws:
+// the random pose, the flock, the rows and spawns differ with each, so an event met first late
+// in play on one seed is met in the count.
 //
 // The warm-up holds one of every event a screen has in steady play, so that what is made once
 // (a kept action, a pooled bird, a label's room) is made there: the monkey's blinks, hops and
@@ -15,13 +20,15 @@
 // mini-game still in play.
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "AllocationCount.h"
 #include "QuietPlay.h"
@@ -29,9 +36,11 @@
 #include "minigames/balloons/Bubblel_Shooter.h"
 #include "minigames/bicycle/Bicycle_Playarea.h"
 #include "minigames/falling/FallDown.h"
+#include "minigames/jelly/JellyShooterLayout.h"
 #include "minigames/jelly/ShootTheJelly_Playarea.h"
 #include "minigames/jumpingpig/JumpingPig_Playarea.h"
 #include "minigames/numbersum/SumOn_Playarea.h"
+#include "minigames/physics/PhysicsScale.h"
 #include "screens/ScreenRows.h"
 #include "shell/AccelerationClock.h"
 #include "shell/DirectorInputSink.h"
@@ -64,37 +73,64 @@ enum class Steady {
   Lanes,    // the race's Up and Down buttons tapped in turn, a lane change every 2 s
 };
 
+// The falling game's character put back in the middle of the window when it comes near an
+// edge, so that the run goes on.
+void holdCharacter(Node& scene) {
+  for (Node* child : scene.getChildren()) {
+    auto* game = dynamic_cast<FallDown*>(child);
+    if (!game || !game->characterBody) continue;
+    const float margin = game->windowSize.height / 8;
+    const float y = physics::toPoints(game->characterBody->GetPosition().y) + game->getPositionY();
+    if (y > margin && y < game->windowSize.height - margin) return;
+    const float middle = game->windowSize.height / 2 - game->getPositionY();
+    game->characterBody->SetTransform(
+        b2Vec2(game->characterBody->GetPosition().x, physics::toMeters(middle)), 0);
+    game->characterBody->SetLinearVelocity(b2Vec2(0, 0));
+  }
+}
+
+// Every jelly lifted back up before it reaches the loss line.
+void holdJellies(Node& scene) {
+  for (Node* child : scene.getChildren()) {
+    auto* game = dynamic_cast<ShootTheJelly_Playarea*>(child);
+    if (!game) continue;
+    for (int tag = JellyShooterLayout::kFirstJellyTag; tag < game->jellyTag; ++tag) {
+      Node* jelly = game->getChildByTag(tag);
+      if (jelly && jelly->getPositionY() < 500) jelly->setPositionY(1000);
+    }
+  }
+}
+
 struct SteadyPlay {
   const char* row;  // a row name of the screen table
   Steady input;
   Vec2 at;  // the finger's circle centre
-  // Frames of warm-up after the shot (-1: the common warm-up).
-  int warmUpFrames;
+  // What keeps a game in play, before each frame (null: nothing).
+  void (*hold)(Node& scene);
 };
 
 // The rows that are not idle.
 const SteadyPlay kPlays[] = {
-    {"portrait", Steady::Finger, {380, 500}, -1},
-    // Its character leaves the window seconds into any play: the shot is 4.5 s into the run,
-    // past its first rows, pickups and background tile.
-    {"falling_game", Steady::Rocking, {}, 0},
-    {"bicycle_game", Steady::Lanes, {}, -1},
-    {"bubble_game", Steady::Tour, {}, -1},
-    {"jelly_game", Steady::Tour, {}, -1},
+    {"portrait", Steady::Finger, {380, 500}, nullptr},
+    {"falling_game", Steady::Rocking, {}, &holdCharacter},
+    {"bicycle_game", Steady::Lanes, {}, nullptr},
+    {"bubble_game", Steady::Tour, {}, nullptr},
+    {"jelly_game", Steady::Tour, {}, &holdJellies},
 };
 
 SteadyPlay playOf(const bench::ScreenRow& row) {
   for (const SteadyPlay& play : kPlays) {
     if (std::string(play.row) == row.name) return play;
   }
-  return {row.name, Steady::Idle, {}, -1};
+  return {row.name, Steady::Idle, {}, nullptr};
 }
+
+// The seeds of the game's draws each row is walked with.
+constexpr unsigned kFirstSeed = 1;
+constexpr unsigned kSeeds = 8;
 
 constexpr int kWarmUpFrames = 16 * 60;
 constexpr int kCountedFrames = 16 * 60;
-// A game that ends (the falling game's character leaves the window, a jelly gets through) ends
-// the count, which must still have lasted this long in play.
-constexpr int kLeastCountedFrames = 60;
 constexpr float kCircleRadius = 40;
 constexpr long kRockFrames = 90;
 constexpr float kRockTilt = 0.1f;
@@ -127,7 +163,9 @@ class HeldTilt : public desktop::ScriptEffects {
   Vec2 held;
 };
 
-class SteadyFrames : public ::testing::TestWithParam<bench::ScreenRow> {
+using RowAndSeed = std::tuple<bench::ScreenRow, unsigned>;
+
+class SteadyFrames : public ::testing::TestWithParam<RowAndSeed> {
  protected:
   SteadyFrames() { h.setTextureSource(&pictures); }
 
@@ -155,6 +193,7 @@ class SteadyFrames : public ::testing::TestWithParam<bench::ScreenRow> {
              bool keepStack = false) {
     Director& director = h.director();
     if (f < shotFrame || play.input == Steady::Tour) player.playFrame(f, sink, tilt);
+    if (play.hold && h.runningScene()) play.hold(*h.runningScene());
     if (f >= shotFrame && play.input == Steady::Rocking) {
       const bool right = (f - shotFrame) / kRockFrames % 2 == 0;
       tilt.held = Vec2(right ? kRockTilt : -kRockTilt, 0);
@@ -202,12 +241,11 @@ class SteadyFrames : public ::testing::TestWithParam<bench::ScreenRow> {
   HeldTilt tilt;
   desktop::AccelerationClock accelerometer{kReadingsPerSecond};
 
-  allocation_test::QuietPlay quiet{
-      std::getenv("SEED") ? std::strtoull(std::getenv("SEED"), nullptr, 10) : 1};
+  allocation_test::QuietPlay quiet{std::get<1>(GetParam())};
 };
 
 TEST_P(SteadyFrames, AllocateNothingWithTheirEvents) {
-  const bench::ScreenRow& row = GetParam();
+  const bench::ScreenRow& row = std::get<0>(GetParam());
   const SteadyPlay play = playOf(row);
   ASSERT_TRUE(readTour(row));
   AppDelegate app;
@@ -220,7 +258,7 @@ TEST_P(SteadyFrames, AllocateNothingWithTheirEvents) {
     return game && game->isOver();
   };
   long f = 1;
-  const long warmUpEnd = shotFrame + (play.warmUpFrames >= 0 ? play.warmUpFrames : kWarmUpFrames);
+  const long warmUpEnd = shotFrame + kWarmUpFrames;
   for (; f < warmUpEnd && !over(); ++f) frame(player, play, f);
   ASSERT_FALSE(over()) << "the game ended before the count";
   const Node* screen = h.runningScene();
@@ -242,10 +280,15 @@ TEST_P(SteadyFrames, AllocateNothingWithTheirEvents) {
                             << " frames into the count; its first allocation's call stack:";
   if (firstAllocatingFrame >= 0) allocation_test::printKeptStack();
   EXPECT_EQ(h.runningScene(), screen) << "the screen changed during the count";
-  EXPECT_GE(counted, kLeastCountedFrames) << "the game ended too soon";
+  EXPECT_EQ(counted, kCountedFrames) << "the game ended in the count";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SteadyFrames, ::testing::ValuesIn(bench::kScreenRows),
-                         test::caseNameOf(&bench::ScreenRow::name));
+INSTANTIATE_TEST_SUITE_P(Screens, SteadyFrames,
+                         ::testing::Combine(::testing::ValuesIn(bench::kScreenRows),
+                                            ::testing::Range(kFirstSeed, kFirstSeed + kSeeds)),
+                         [](const ::testing::TestParamInfo<RowAndSeed>& info) {
+                           return test::caseName(std::get<0>(info.param).name) + "_seed" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

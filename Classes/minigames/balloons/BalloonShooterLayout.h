@@ -63,6 +63,10 @@ inline constexpr int kFlightsAtOnce = 2 * 4;
 // A pop: a burst, and the four nodes of the hit parked far off screen.
 inline constexpr const char* kBurstParticles = "Explosion.plist";
 inline constexpr int kBurstZ = 4;
+// Bursts at once: a pop spends its shot, and a burst lives at most 0.75 s (0.1 s of emission,
+// particles of up to 0.65 s), so one for each shot in flight and for the two loosed in that
+// time.
+inline constexpr int kBurstsAtOnce = 4 + 2;
 inline constexpr Vec2 kParkedPosition{64564, 564564};
 
 inline constexpr const char* kShotSound = "Bow release.mp3";

@@ -14,6 +14,7 @@
 #include "stagekit/ParticleSystem.h"
 #include "stagekit/Random.h"
 #include "stagekit/Scene.h"
+#include "stagekit/Scheduler.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/Touch.h"
 
@@ -99,6 +100,9 @@ bool Bubblel_Shooter::init() {
   wobbles_.fill(2 * L::kBalloonsInARun, [this] { return makeWobble(); });
   rises_.fill(L::kRisesAtOnce, [] { return MoveTo::create(1, Vec2::ZERO); });
   flights_.fill(L::kFlightsAtOnce, [] { return MoveTo::create(1, Vec2::ZERO); });
+  popBursts_.fill(L::kBurstsAtOnce);
+  // Each running burst has its update.
+  if (Scheduler* timers = getScheduler()) timers->reserve(L::kBurstsAtOnce);
   shots_.reserve(L::kShotsInARun);
 
   background = Sprite::create(L::kBackgroundPicture);

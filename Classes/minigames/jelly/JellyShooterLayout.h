@@ -63,6 +63,9 @@ inline constexpr const char* kBulletPicture = "Phase2_ball.png";
 inline constexpr int kFirstBulletTag = 1;
 inline constexpr float kBulletSeconds = 2.0f;
 inline constexpr const char* kMuzzleParticles = "Ice_particle1.plist";
+// A muzzle burst lives at most 0.5 s (0.1 s of emission, particles of up to 0.4 s), as long as
+// the least time between two shots: two at once, and one for the frame in which one ends.
+inline constexpr int kMuzzleBurstsAtOnce = 3;
 inline constexpr int kMuzzleZ = 10;
 
 // Jellies fall from above the top edge; hits count only below the hit line, and a jelly at or
@@ -96,6 +99,10 @@ inline constexpr int kPointsPerJelly = 2;
 
 inline constexpr const char* kBurstParticles = "Explosion.plist";
 inline constexpr int kBurstZ = 4;
+// Hit bursts at once: a hit spends its bullet, and a burst lives at most 0.75 s (0.1 s of
+// emission, particles of up to 0.65 s), so one for each bullet in flight and for the two shot
+// in that time.
+inline constexpr int kHitBurstsAtOnce = kFlightsAtOnce + 2;
 inline constexpr Vec2 kParkedPosition{64564, 564564};
 
 inline constexpr const char* kShotSound = "gun shot.mp3";

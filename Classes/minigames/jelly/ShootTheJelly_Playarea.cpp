@@ -13,6 +13,7 @@
 #include "stagekit/ParticleSystem.h"
 #include "stagekit/Random.h"
 #include "stagekit/Scene.h"
+#include "stagekit/Scheduler.h"
 #include "stagekit/Sprite.h"
 #include "stagekit/Touch.h"
 
@@ -125,6 +126,12 @@ bool ShootTheJelly_Playarea::init() {
   wobbles_.fill(L::kJelliesInARun, [this] { return makeWobble(); });
   falls_.fill(L::kJelliesInARun, [] { return MoveTo::create(1, Vec2::ZERO); });
   flights_.fill(L::kFlightsAtOnce, [] { return MoveTo::create(1, Vec2::ZERO); });
+  muzzleBursts_.fill(L::kMuzzleBurstsAtOnce);
+  hitBursts_.fill(L::kHitBurstsAtOnce);
+  // Each running burst has its update.
+  if (Scheduler* timers = getScheduler()) {
+    timers->reserve(L::kMuzzleBurstsAtOnce + L::kHitBurstsAtOnce);
+  }
 
   background = Sprite::create(L::kBackgroundPicture);
   background->setScale(SX, SY);

@@ -23,6 +23,10 @@ class ParticleBursts {
 
   // A burst ready to be placed and added (in no parent).
   ParticleSystem* take();
+  // Makes bursts until `count` are kept, each kept as a finished one, so that the first time as
+  // many run at once as ever do (a late flurry of hits) builds nothing either. A description
+  // that cannot be read is kept once (its one error line), not `count` times.
+  void fill(std::size_t count);
   // Bursts kept so far.
   std::size_t size() const { return kept_.size(); }
 

@@ -77,6 +77,11 @@ class Scheduler {
   // Removes every timer of a target, its update included.
   void unscheduleAllForTarget(Node* target);
 
+  // Makes room ahead for `targets` (up to 64) more targets with a timer each than there are
+  // now, so that a moment with that many more (a flurry of bursts, each with its update) builds
+  // nothing: spare timers and target entries, and room in the lists that file them.
+  void reserve(std::size_t targets);
+
   // Holds / releases the timers a target has now.
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);

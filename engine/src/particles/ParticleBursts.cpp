@@ -14,4 +14,15 @@ ParticleSystem* ParticleBursts::take() {
   return made;
 }
 
+void ParticleBursts::fill(std::size_t count) {
+  kept_.reserve(count);
+  while (kept_.size() < count) {
+    ParticleSystem* made = ParticleSystem::create(file_);
+    if (!made) return;
+    made->stopSystem();  // finished before it began: take() starts it as a new one
+    kept_.emplace_back(made);
+    if (!made->isValid()) return;
+  }
+}
+
 }  // namespace stagekit

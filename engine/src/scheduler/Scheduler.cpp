@@ -16,6 +16,8 @@ constexpr std::size_t kCompactFloor = 64;
 constexpr std::size_t kSpareFloor = 64;
 // Room for a key's characters in a timer made up front (the keys the screens use are shorter).
 constexpr std::size_t kKeyRoom = 40;
+// Room for the live timers of a target entry made up front.
+constexpr std::size_t kLiveRoom = 4;
 }  // namespace
 
 Scheduler::Scheduler() {
@@ -205,6 +207,24 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
   for (Timer* t : live) kill(*t);
   --passDepth_;
   compactIfWorthIt();
+}
+
+void Scheduler::reserve(std::size_t targets) {
+  const std::size_t room = std::min(targets, kSpareFloor);
+  while (spareTimers_.size() < room) {
+    spareTimers_.push_back(std::make_unique<Timer>());
+    spareTimers_.back()->key.reserve(kKeyRoom);
+  }
+  // An entry is made in a map of its own and taken out of it as a spare (no target is filed).
+  while (spareTargets_.size() < room) {
+    TargetIndex scratch;
+    auto entry = scratch.emplace(nullptr, TargetTimers{}).first;
+    entry->second.live.reserve(kLiveRoom);
+    spareTargets_.push_back(scratch.extract(entry));
+  }
+  byTarget_.reserve(byTarget_.size() + room);
+  updates_.reserve(updates_.size() + room);
+  timers_.reserve(timers_.size() + room);
 }
 
 void Scheduler::pauseTarget(Node* target) {

@@ -179,5 +179,34 @@ TEST_F(ParticleSystemTest, AFinishedBurstStartsAgainAsANewOne) {
   EXPECT_EQ(bursts.size(), 2u);
 }
 
+TEST_F(ParticleSystemTest, AFilledPoolHandsOutItsBurstsAsNewOnes) {
+  auto run = [this](ParticleSystem* burst) {
+    scene_->addChild(burst);
+    std::vector<int> counts;
+    for (int i = 0; i < 20; ++i) {
+      director_->step(1.0f / 60);
+      counts.push_back(burst->getParticleCount());
+    }
+    return counts;
+  };
+  ParticleBursts fresh("fx/burst.plist");
+  const std::vector<int> asNew = run(fresh.take());
+  ParticleBursts bursts("fx/burst.plist");
+  bursts.fill(2);
+  ASSERT_EQ(bursts.size(), 2u);
+  ParticleSystem* first = bursts.take();
+  scene_->addChild(first);
+  ParticleSystem* second = bursts.take();
+  EXPECT_NE(second, first) << "the first one runs: the second kept one";
+  EXPECT_EQ(run(second), asNew) << "a kept one starts as a new one";
+  EXPECT_EQ(bursts.size(), 2u) << "nothing made beyond the fill";
+  // A description that cannot be read is kept once, with its one error line.
+  log_.clear();
+  ParticleBursts missing("fx/none-filled.plist");
+  missing.fill(3);
+  EXPECT_EQ(missing.size(), 1u);
+  EXPECT_EQ(log_.errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace stagekit::test
