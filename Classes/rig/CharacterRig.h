@@ -212,6 +212,15 @@ class CharacterRig {
   void prepareFrames();
   // The parts of it kept beside their values: the idle motions', the expressions', the poses'.
   void prepareIdleFrames();
+  // The idle motions' kept actions (both of each pair) made at creation, so that neither the
+  // first blink or hop nor one that starts before the last has ended builds one later.
+  void prepareIdleActions();
+  // The idle animations looked up (built once, see frameAnimation), and one action of each
+  // idle motion: an eyelid's loop, its blink, a hop to a resting place in design points.
+  void findIdleAnimations();
+  stagekit::Action* makeLidLoop(bool left) const;
+  stagekit::Action* makeBlink(bool left) const;
+  stagekit::Action* makeHop(stagekit::Vec2 designRest) const;
   void preparePoseFrames();
   void prepareFrames(const rig::PoseValues& pose);
   void prepareFrames(const rig::LookAroundValues& look);

@@ -55,6 +55,7 @@ constexpr float kEatingDelay = 0.2f;
 void CharacterRig::prepareFrames() {
   animations_.reserve(64);
   prepareIdleFrames();
+  prepareIdleActions();
   if (kind_ == RigOwner::Home) return;
   prepareFrames(kNeutral);
   prepare(rig::pictureFamilies(kind_).lips, kEatingRun, kEatingDelay);

@@ -43,7 +43,59 @@ void runKept(Node* node, CharacterRig::KeptActions& kept, Make make) {
   node->runAction(place.get());
 }
 
+// Fills the empty places of a kept pair with actions from `make`.
+template <class Make>
+void fillKept(CharacterRig::KeptActions& kept, Make make) {
+  for (RefPtr<Action>& place : kept) {
+    if (!place) place = make();
+  }
+}
+
 }  // namespace
+
+Action* CharacterRig::makeLidLoop(bool left) const {
+  Animation* loop = left ? leftLidLoop.get() : rightLidLoop.get();
+  return RepeatForever::create(
+      Sequence::create(Animate::create(loop), DelayTime::create(kLidLoopRest), nullptr));
+}
+
+Action* CharacterRig::makeBlink(bool left) const {
+  Animation* close = left ? blinkCloseL.get() : blinkCloseR.get();
+  Animation* open = left ? blinkOpenL.get() : blinkOpenR.get();
+  return Sequence::create(Animate::create(close), Animate::create(open), nullptr);
+}
+
+Action* CharacterRig::makeHop(Vec2 designRest) const {
+  return JumpTo::create(layout::kHopTime, f_.point(designRest.x, designRest.y), layout::kHopHeight,
+                        layout::kHopJumps);
+}
+
+void CharacterRig::findIdleAnimations() {
+  if (kind_ != RigOwner::Home) {  // the home monkey has no eyelid loop
+    leftLidLoop = lidAnimation(true, kLidLoopRun, kLidLoopDelay);
+    rightLidLoop = lidAnimation(false, kLidLoopRun, kLidLoopDelay);
+  }
+  blinkCloseL = lidAnimation(true, kBlinkCloseRun, kBlinkDelay);
+  blinkOpenL = lidAnimation(true, kBlinkOpenRun, kBlinkDelay);
+  blinkCloseR = lidAnimation(false, kBlinkCloseRun, kBlinkDelay);
+  blinkOpenR = lidAnimation(false, kBlinkOpenRun, kBlinkDelay);
+}
+
+void CharacterRig::prepareIdleActions() {
+  findIdleAnimations();
+  if (kind_ != RigOwner::Home) {
+    fillKept(lidLoopL_, [this] { return makeLidLoop(true); });
+    fillKept(lidLoopR_, [this] { return makeLidLoop(false); });
+  }
+  fillKept(blinkL_, [this] { return makeBlink(true); });
+  fillKept(blinkR_, [this] { return makeBlink(false); });
+  const bool home = kind_ == RigOwner::Home;
+  const Vec2 rests[] = {home ? layout::kHomeRootRest : Vec2::ZERO, layout::kHomeTitleRest,
+                        layout::kHomePlayRest};
+  for (std::size_t i = 0; i < (home ? hops_.size() : 1); ++i) {
+    fillKept(hops_[i], [&] { return makeHop(rests[i]); });
+  }
+}
 
 void CharacterRig::prepareIdleFrames() {
   const rig::PictureFamilies families = rig::pictureFamilies(kind_);
@@ -56,16 +108,9 @@ void CharacterRig::prepareIdleFrames() {
 
 void CharacterRig::startEyelidLoop() {
   if (!leftEyelid || !rightEyelid) return;
-  leftLidLoop = lidAnimation(true, kLidLoopRun, kLidLoopDelay);
-  runKept(leftEyelid, lidLoopL_, [this] {
-    return RepeatForever::create(Sequence::create(Animate::create(leftLidLoop.get()),
-                                                  DelayTime::create(kLidLoopRest), nullptr));
-  });
-  rightLidLoop = lidAnimation(false, kLidLoopRun, kLidLoopDelay);
-  runKept(rightEyelid, lidLoopR_, [this] {
-    return RepeatForever::create(Sequence::create(Animate::create(rightLidLoop.get()),
-                                                  DelayTime::create(kLidLoopRest), nullptr));
-  });
+  findIdleAnimations();
+  runKept(leftEyelid, lidLoopL_, [this] { return makeLidLoop(true); });
+  runKept(rightEyelid, lidLoopR_, [this] { return makeLidLoop(false); });
 }
 
 void CharacterRig::fun_eyeResume() {
@@ -77,19 +122,10 @@ void CharacterRig::fun_eyeResume() {
 
 void CharacterRig::ExpressionEyeBlinking() {
   if (!leftEyelid || !rightEyelid) return;
-  blinkCloseL = lidAnimation(true, kBlinkCloseRun, kBlinkDelay);
-  blinkOpenL = lidAnimation(true, kBlinkOpenRun, kBlinkDelay);
-  blinkCloseR = lidAnimation(false, kBlinkCloseRun, kBlinkDelay);
-  blinkOpenR = lidAnimation(false, kBlinkOpenRun, kBlinkDelay);
+  findIdleAnimations();
   // Nothing is stopped: the blink races the idle loop and any pose pictures on the same lid.
-  runKept(leftEyelid, blinkL_, [this] {
-    return Sequence::create(Animate::create(blinkCloseL.get()), Animate::create(blinkOpenL.get()),
-                            nullptr);
-  });
-  runKept(rightEyelid, blinkR_, [this] {
-    return Sequence::create(Animate::create(blinkCloseR.get()), Animate::create(blinkOpenR.get()),
-                            nullptr);
-  });
+  runKept(leftEyelid, blinkL_, [this] { return makeBlink(true); });
+  runKept(rightEyelid, blinkR_, [this] { return makeBlink(false); });
   if (kind_ == RigOwner::Home && mouth) {
     const Vec2 at = mouth->getPosition();
     if (at != mouthHopAt_) mouthHop_ = {};  // lands where the mouth is now
@@ -112,10 +148,7 @@ void CharacterRig::jumpMonkey() {
   // other without a pause and each lands on the resting place.
   auto hop = [this](Node* node, Vec2 designRest, KeptActions& kept) {
     if (node) {
-      runKept(node, kept, [&] {
-        return JumpTo::create(layout::kHopTime, f_.point(designRest.x, designRest.y),
-                              layout::kHopHeight, layout::kHopJumps);
-      });
+      runKept(node, kept, [&] { return makeHop(designRest); });
     }
   };
   if (kind_ == RigOwner::Home) {

@@ -269,8 +269,7 @@ TEST_P(SteadyFrames, AllocateNothingWithTheirEvents) {
   for (; counted < kCountedFrames && !over(); ++counted, ++f) {
     // The call stack kept is that of the first frame found allocating.
     const long made = frame(player, play, f, firstAllocatingFrame < 0);
-    // The frame that ends a run brings the game-over panel: the end of play, not play.
-    if (made == 0 || over()) continue;
+    if (made == 0) continue;
     allocations += made;
     ++allocatingFrames;
     if (firstAllocatingFrame < 0) firstAllocatingFrame = counted;

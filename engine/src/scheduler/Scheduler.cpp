@@ -16,8 +16,9 @@ constexpr std::size_t kCompactFloor = 64;
 constexpr std::size_t kSpareFloor = 64;
 // Room for a key's characters in a timer made up front (the keys the screens use are shorter).
 constexpr std::size_t kKeyRoom = 40;
-// Room for the live timers of a target entry made up front.
-constexpr std::size_t kLiveRoom = 4;
+// Room for the live timers of a target entry when it is made (a monkey's owner has up to six
+// at once), so that a target's list grows only past that; a spare entry keeps its room.
+constexpr std::size_t kLiveRoom = 8;
 }  // namespace
 
 Scheduler::Scheduler() {
@@ -74,6 +75,7 @@ void Scheduler::add() {
   if (entry == byTarget_.end()) {
     if (spareTargets_.empty()) {
       entry = byTarget_.emplace(owned->target, TargetTimers{}).first;
+      entry->second.live.reserve(kLiveRoom);
     } else {
       // The index node (and live list) of a target whose timers all ended, reused.
       TargetIndex::node_type node = std::move(spareTargets_.back());
