@@ -7,7 +7,7 @@
 // mini-games a player keeps playing). The falling and jelly games are held in play for the
 // count as the whole-run test holds them (the character put back in the middle before it
 // leaves the window, every jelly lifted before it gets through), since a run of theirs that no
-// player saves is over within seconds. Each row is walked with eight seeds of the game's draws:
+// player saves is over within seconds. Each row is walked with nine seeds of the game's draws:
 // the random pose, the flock, the rows and spawns differ with each, so an event met first late
 // in play on one seed is met in the count.
 //
@@ -125,9 +125,10 @@ SteadyPlay playOf(const bench::ScreenRow& row) {
   return {row.name, Steady::Idle, {}, nullptr};
 }
 
-// The seeds of the game's draws each row is walked with.
+// The seeds of the game's draws each row is walked with (on seed 9 the race's first watch is
+// met in the count).
 constexpr unsigned kFirstSeed = 1;
-constexpr unsigned kSeeds = 8;
+constexpr unsigned kSeeds = 9;
 
 constexpr int kWarmUpFrames = 16 * 60;
 constexpr int kCountedFrames = 16 * 60;

@@ -103,6 +103,11 @@ bool Bicycle_Playarea::init() {
   arrows_.fill(L::kMostOfAKindOut, arrowPicture_);
   scrollMoves_.fill(L::kScrollMovesAtOnce,
                     [] { return MoveBy::create(L::kScrollMoveSeconds, Vec2::ZERO); });
+  // A met hurdle's turn and drop, at most one of each a hurdle out; one rise, since a watch
+  // met stops the last rise first.
+  hurdleTurns_.fill(L::kMostOfAKindOut, &makeHurdleTurn);
+  hurdleDrops_.fill(L::kMostOfAKindOut, &makeHurdleDrop);
+  timeBonusRises_.fill(1, &makeTimeBonusRise);
 
   buildBackground();
   buildRider();
@@ -306,16 +311,30 @@ bool Bicycle_Playarea::meetHurdle() {
     playEffect(L::kHurdleSound);
     hurdle->stopAllActions();
     hurdle->setLocalZOrder(L::kMetObjectZ);
-    hurdle->runAction(hurdleTurns_.take(
-        [] { return RotateTo::create(L::kHurdleTurnSeconds, L::kHurdleTurnDegrees); }));
-    hurdle->runAction(hurdleDrops_.take([] {
-      return MoveBy::create(L::kHurdleDropSeconds, {0, -L::kHurdleDrop});
-    }));
+    hurdle->runAction(hurdleTurns_.take(&makeHurdleTurn));
+    hurdle->runAction(hurdleDrops_.take(&makeHurdleDrop));
     unschedule(SK_SCHEDULE_SELECTOR(Bicycle_Playarea::fun_SpeedAction));
     schedule(SK_SCHEDULE_SELECTOR(Bicycle_Playarea::fun_backGround_Move), L::kScrollPeriod);
     return true;
   }
   return false;
+}
+
+RotateTo* Bicycle_Playarea::makeHurdleTurn() {
+  return RotateTo::create(L::kHurdleTurnSeconds, L::kHurdleTurnDegrees);
+}
+
+MoveBy* Bicycle_Playarea::makeHurdleDrop() {
+  return MoveBy::create(L::kHurdleDropSeconds, {0, -L::kHurdleDrop});
+}
+
+Sequence* Bicycle_Playarea::makeTimeBonusRise() {
+  return Sequence::create(
+      Hide::create(), Place::create(Vec2::ZERO), ScaleTo::create(0, L::kTimeBonusStartScale),
+      Show::create(),
+      Spawn::create(ScaleTo::create(L::kTimeBonusRiseSeconds, 1),
+                    MoveBy::create(L::kTimeBonusRiseSeconds, {0, L::kTimeBonusRise}), nullptr),
+      DelayTime::create(L::kTimeBonusHoldSeconds), Hide::create(), nullptr);
 }
 
 bool Bicycle_Playarea::meetWatch() {
@@ -332,14 +351,7 @@ bool Bicycle_Playarea::meetWatch() {
     frame.showTime();
     timeBonusLabel->stopAllActions();
     // The same rise each time from where the watch was: the kept one, its place set anew.
-    Sequence* rise = timeBonusRises_.take([] {
-      return Sequence::create(
-          Hide::create(), Place::create(Vec2::ZERO), ScaleTo::create(0, L::kTimeBonusStartScale),
-          Show::create(),
-          Spawn::create(ScaleTo::create(L::kTimeBonusRiseSeconds, 1),
-                        MoveBy::create(L::kTimeBonusRiseSeconds, {0, L::kTimeBonusRise}), nullptr),
-          DelayTime::create(L::kTimeBonusHoldSeconds), Hide::create(), nullptr);
-    });
+    Sequence* rise = timeBonusRises_.take(&makeTimeBonusRise);
     static_cast<Place*>(rise->getStep(1))->init(where);
     timeBonusLabel->runAction(rise);
     return true;

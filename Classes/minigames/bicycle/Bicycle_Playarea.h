@@ -140,8 +140,12 @@ class Bicycle_Playarea : public stagekit::Layer, public MiniGamePlay {
   // A met hurdle's turn and drop, the same each time, run again once finished.
   stagekit::ActionPool<stagekit::RotateTo> hurdleTurns_;
   stagekit::ActionPool<stagekit::MoveBy> hurdleDrops_;
-  // The time bonus label's rise from a met watch, run again once finished.
+  static stagekit::RotateTo* makeHurdleTurn();
+  static stagekit::MoveBy* makeHurdleDrop();
+  // The time bonus label's rise from a met watch, run again once finished, and a new one
+  // (placed anew when run).
   stagekit::ActionPool<stagekit::Sequence> timeBonusRises_;
+  static stagekit::Sequence* makeTimeBonusRise();
   // A lane button's squash, the wheels' turning and the rider's pedalling, run again once
   // stopped.
   stagekit::ActionPool<stagekit::Sequence> laneSquashes_;
