@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "RenderSceneFixture.h"
 #include "stagekit/ParticleBursts.h"
@@ -58,6 +59,17 @@ class ParticleSystemTest : public RenderSceneTest {
     std::filesystem::create_directories(services_->tempDir() + "fx");
     writePicture("fx/spark.png", 8, 8, 0xFFFFFFFF);
     std::ofstream(services_->tempDir() + "fx/burst.plist") << kBurst;
+  }
+
+  // Adds the burst to the scene and gives its particle count after each of `frames` frames.
+  std::vector<int> run(ParticleSystem* burst, int frames) {
+    scene_->addChild(burst);
+    std::vector<int> counts;
+    for (int i = 0; i < frames; ++i) {
+      director_->step(1.0f / 60);
+      counts.push_back(burst->getParticleCount());
+    }
+    return counts;
   }
 };
 
@@ -158,39 +170,21 @@ TEST_F(ParticleSystemTest, ADescriptionIsReadOncePerRun) {
 
 TEST_F(ParticleSystemTest, AFinishedBurstStartsAgainAsANewOne) {
   ParticleBursts bursts("fx/burst.plist");
-  auto run = [this](ParticleSystem* burst) {
-    scene_->addChild(burst);
-    std::vector<int> counts;
-    for (int i = 0; i < 40; ++i) {
-      director_->step(1.0f / 60);
-      counts.push_back(burst->getParticleCount());
-    }
-    return counts;
-  };
   ParticleSystem* first = bursts.take();
-  const std::vector<int> fresh = run(first);
+  const std::vector<int> fresh = run(first, 40);
   ASSERT_TRUE(first->getEmitter().isFinished()) << "a 0.1 s burst of 0.35 s particles";
   ParticleSystem* again = bursts.take();
   EXPECT_EQ(again, first) << "finished: taken back";
   EXPECT_EQ(again->getParent(), nullptr);
-  EXPECT_EQ(run(again), fresh) << "the same particles as a new burst";
+  EXPECT_EQ(run(again, 40), fresh) << "the same particles as a new burst";
   scene_->addChild(bursts.take());  // the first one runs again: the next take is a new one
   EXPECT_NE(bursts.take(), first);
   EXPECT_EQ(bursts.size(), 2u);
 }
 
 TEST_F(ParticleSystemTest, AFilledPoolHandsOutItsBurstsAsNewOnes) {
-  auto run = [this](ParticleSystem* burst) {
-    scene_->addChild(burst);
-    std::vector<int> counts;
-    for (int i = 0; i < 20; ++i) {
-      director_->step(1.0f / 60);
-      counts.push_back(burst->getParticleCount());
-    }
-    return counts;
-  };
   ParticleBursts fresh("fx/burst.plist");
-  const std::vector<int> asNew = run(fresh.take());
+  const std::vector<int> asNew = run(fresh.take(), 20);
   ParticleBursts bursts("fx/burst.plist");
   bursts.fill(2);
   ASSERT_EQ(bursts.size(), 2u);
@@ -198,7 +192,7 @@ TEST_F(ParticleSystemTest, AFilledPoolHandsOutItsBurstsAsNewOnes) {
   scene_->addChild(first);
   ParticleSystem* second = bursts.take();
   EXPECT_NE(second, first) << "the first one runs: the second kept one";
-  EXPECT_EQ(run(second), asNew) << "a kept one starts as a new one";
+  EXPECT_EQ(run(second, 20), asNew) << "a kept one starts as a new one";
   EXPECT_EQ(bursts.size(), 2u) << "nothing made beyond the fill";
   // A description that cannot be read is kept once, with its one error line.
   log_.clear();
