@@ -106,6 +106,7 @@ TEST_F(HomeRoadTest, FromStartUpThroughTheMenusToABoughtTool) {
   choose(HomeLayout::kMiniGameHitArea.position);
   Node* list = french->getChildByTag(HomeLayout::kMiniGameListTag);
   ASSERT_NE(dynamic_cast<MiniGame_LevelScreen*>(list), nullptr);
+  seconds(kTouchSettleSeconds);  // a finger waits for the list to settle
   choose(MiniGameListLayout::kButtons[8].position);
   EXPECT_EQ(list->getPosition(), MiniGameListLayout::kParkedPosition);
   goBack();

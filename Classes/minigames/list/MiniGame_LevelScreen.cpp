@@ -50,6 +50,9 @@ bool MiniGame_LevelScreen::init() {
                               &PersistentKeys::BubbleHelp, &PersistentKeys::JumpingpigHelp}) {
     help->write(true);
   }
+  // Laid over its screen without a switch: a finger landing as it opens (a double tap on the
+  // button that opened it) waits, as on a new scene.
+  Director::getInstance()->settleTouches();
   return true;
 }
 
@@ -86,5 +89,7 @@ void MiniGame_LevelScreen::close() {
     demoClass::QORPromotion_ShowMoreButton();
   }
   setPosition(L::kParkedPosition);
+  // What it uncovers settles too (the home screen's sound button lies under the close).
+  Director::getInstance()->settleTouches();
   AudioEngine::getInstance()->playEffect(L::kButtonSound);
 }

@@ -156,6 +156,10 @@ class Director {
   // cancelled by it. 0 (the default) hears every finger at once.
   void setTouchSettleSeconds(float seconds) { touchSettleSeconds_ = seconds > 0 ? seconds : 0; }
   float getTouchSettleSeconds() const { return touchSettleSeconds_; }
+  // Starts the settling time now, as a switch does, but lets go of no finger already down: for
+  // a view laid over the running scene or taken off it without a switch, so the second tap of
+  // the double tap that changed it does not press what the change put under it.
+  void settleTouches() { settleUntil_ = totalTime_ + touchSettleSeconds_; }
 
   // --- Services -------------------------------------------------------------------------------
   Scheduler* getScheduler() const { return scheduler_.get(); }

@@ -7,6 +7,7 @@
 #include "core/PersistentKeys.h"
 #include "menus/shared/MenuGlobals.h"
 #include "core/ScreenNavigation.h"
+#include "core/SceneSwitchAdditions.h"
 #include "minigames/list/MiniGameListLayout.h"
 #include "minigames/list/MiniGame_LevelScreen.h"
 #include "stagekit/EventDispatcher.h"
@@ -114,6 +115,46 @@ TEST_F(MiniGameListTest, GameItemsOpenBuiltGamesAndLogTheOthers) {
   Screen unused;
   EXPECT_FALSE(miniGameScreen(0, unused));
   EXPECT_FALSE(miniGameScreen(7, unused));
+}
+
+// The list is laid over its screen and parked again without a scene switch, so it settles the
+// touches as a switch does: the second tap of a double tap on the button that opened it opens
+// no game, and that of a double tap on its close presses nothing on the screen it uncovers
+// (the sound button lies under the close); a tap once the time is over is heard.
+TEST_F(MiniGameListTest, ADoubleTapsSecondTapPassesNeitherIntoNorOutOfTheList) {
+  director->setTouchSettleSeconds(kTouchSettleSeconds);
+  Scene* scene = Scene::create();
+  host = Layer::create();
+  scene->addChild(host);
+  run(scene);
+  int hostTouches = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&hostTouches](Touch*, Event*) { return ++hostTouches > 0; };
+  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, host);
+  seconds(1.0f);
+
+  const Vec2 game = buttonAt(L::kFirstGameTag + 3);
+  list = MiniGame_LevelScreen::create();
+  host->addChild(list, 5000, 3000);
+  seconds(0.1f);
+  tap(game);
+  frames(1);
+  EXPECT_EQ(director->getSceneStackDepth(), 1u) << "the second tap opened a game";
+  seconds(kTouchSettleSeconds);
+  tap(game);
+  frames(1);
+  EXPECT_EQ(director->getSceneStackDepth(), 2u);
+  director->popScene();
+  seconds(1.0f);
+
+  tap(buttonAt(L::kCloseTag));
+  ASSERT_EQ(list->getPosition(), L::kParkedPosition);
+  seconds(0.1f);
+  tap(buttonAt(L::kCloseTag));
+  EXPECT_EQ(hostTouches, 0) << "the second tap pressed the screen under the list";
+  seconds(kTouchSettleSeconds);
+  tap(buttonAt(L::kCloseTag));
+  EXPECT_EQ(hostTouches, 1);
 }
 
 TEST_F(MiniGameListTest, TapsBetweenButtonsGoNowhere) {
