@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../bare/BareGLES2.h"
 #include "../screens/QuadDump.h"
 
 namespace {
@@ -42,33 +43,15 @@ struct Window {
   GLuint program = 0;
   bool open() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    bare::askForGLES2();
     window = SDL_CreateWindow("floor", 0, 0, 768, 1024, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) return false;
     context = SDL_GL_CreateContext(window);
     if (!context) return false;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glBindAttribLocation(program, 0, "a_position");
-    glBindAttribLocation(program, 1, "a_uv");
-    glBindAttribLocation(program, 2, "a_color");
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    glUseProgram(program);
+    program = bare::useProgram(kVertex, kFragment, {"a_position", "a_uv", "a_color"});
     glViewport(0, 0, 768, 1024);
     glEnable(GL_BLEND);
     return true;
-  }
-  static GLuint compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
   }
   ~Window() {
     if (program) glDeleteProgram(program);

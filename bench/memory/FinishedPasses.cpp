@@ -16,6 +16,8 @@
 #include <cstring>
 #include <vector>
 
+#include "../bare/BareGLES2.h"
+
 namespace {
 
 long residentMiB() {
@@ -25,13 +27,6 @@ long residentMiB() {
   if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
   std::fclose(statm);
   return resident < 0 ? -1 : resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
-
-GLuint compile(GLenum type, const char* source) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
 }
 
 }  // namespace
@@ -47,9 +42,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  bare::askForGLES2();
   SDL_Window* window = SDL_CreateWindow("passes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         576, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
@@ -65,12 +58,7 @@ int main(int argc, char** argv) {
   const char* fragment =
       "precision mediump float; uniform sampler2D t; varying vec2 uv;"
       "void main() { gl_FragColor = texture2D(t, uv); }";
-  GLuint program = glCreateProgram();
-  glAttachShader(program, compile(GL_VERTEX_SHADER, vertex));
-  glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragment));
-  glBindAttribLocation(program, 0, "p");
-  glLinkProgram(program);
-  glUseProgram(program);
+  const GLuint program = bare::useProgram(vertex, fragment, {"p"});
   const GLfloat quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, quad);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "../bare/BareGLES2.h"
+
 namespace {
 
 const char* kVertex = R"(
@@ -27,13 +29,6 @@ uniform sampler2D u_texture;
 varying vec2 v_uv;
 void main() { gl_FragColor = texture2D(u_texture, v_uv); })";
 
-GLuint compile(GLenum type, const char* source) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,9 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  bare::askForGLES2();
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -79,14 +72,7 @@ int main(int argc, char** argv) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                rgba->pixels);
 
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glBindAttribLocation(program, 0, "a_position");
-  glBindAttribLocation(program, 1, "a_uv");
-  glLinkProgram(program);
-  glUseProgram(program);
+  const GLuint program = bare::useProgram(kVertex, kFragment, {"a_position", "a_uv"});
 
   int pixelsWide = 0, pixelsHigh = 0;
   SDL_GL_GetDrawableSize(window, &pixelsWide, &pixelsHigh);
