@@ -150,7 +150,9 @@ TEST_F(ActivityChainTest, TheSecondTapOfADoubleTapPressesNothingOnTheNextScreen)
     h.advanceSeconds(0.5f);
     EXPECT_TRUE(c.landed());
     if (!c.landed()) continue;
-    if (onPicker()) EXPECT_FALSE(languagePopupOpen());
+    if (onPicker()) {
+      EXPECT_FALSE(languagePopupOpen());
+    }
     choose(c.button);
     EXPECT_TRUE(c.laterTapHeard());
   }

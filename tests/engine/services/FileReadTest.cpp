@@ -73,7 +73,9 @@ TEST_F(FileReadTest, ReadsWithinTheLimitAndRefusesEverythingElseBeforeReadingIt)
     std::vector<uint8_t> data{1, 2, 3};
     EXPECT_EQ(readFileWithin(path.string(), c.limit, data), c.expected);
     EXPECT_EQ(data.size(), c.bytes);
-    if (c.bytes > 0) EXPECT_EQ(text.substr(0, 4), "head");
+    if (c.bytes > 0) {
+      EXPECT_EQ(text.substr(0, 4), "head");
+    }
   }
 }
 

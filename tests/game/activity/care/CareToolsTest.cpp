@@ -354,7 +354,9 @@ TEST_F(CareToolsTest, AToolWorkedMoveByMoveStartsTheMonkeysVoiceOnceWhileItPlays
     services.audio().clearCalls();
     jiggle(t.at(c), 30);
     EXPECT_EQ(playCount(t.voice), 1);
-    if (t.toolSound) EXPECT_GE(playCount(t.toolSound), 1);
+    if (t.toolSound) {
+      EXPECT_GE(playCount(t.toolSound), 1);
+    }
     services.audio().finishEffects();
     jiggle(t.at(c), 3);
     EXPECT_EQ(playCount(t.voice), 2);
